@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/screen_description.h"
+
+namespace kalvor::catalogue {
+
+// ANGLE: five units in one window, base unit the radian, and two direct
+// conversions between grades and degrees.
+extern const engine::ScreenDescription kAngleScreen;
+
+}  // namespace kalvor::catalogue

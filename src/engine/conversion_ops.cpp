@@ -1,0 +1,154 @@
+#include "engine/conversion_ops.h"
+
+#include <string>
+
+#include "engine/conversion_step.h"
+#include "engine/marks.h"
+#include "engine/number_parse.h"
+#include "engine/number_text.h"
+#include "engine/program_services.h"
+#include "engine/shared_windows.h"
+#include "engine/values.h"
+#include "ui/screen.h"
+#include "ui/screen_note.h"
+
+namespace kalvor::engine {
+namespace {
+
+constexpr ui::Attr kNameAttr{0x70, 0x70};
+constexpr ui::Attr kResultAttr{0x0A, 0x0F};
+constexpr ui::Attr kMessageAttr{0xE0, 0x70};
+constexpr ui::Attr kDirectMessageAttr{0xE4, 0x70};
+constexpr ui::Attr kInvisible{0x77, 0x11};
+
+// Help topics of the value field while a value is entered and a result shown.
+constexpr int kValueHelp = 5;
+constexpr int kResultHelp = 7;
+
+constexpr std::string_view kNumberPicture = " +-.0123456789Ee";
+constexpr std::size_t kNumberLength = 15;
+constexpr ui::FieldPlace kNumberPlace{12, 33, 14};
+constexpr std::string_view kAnyCharacter =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+constexpr std::string_view kGreater = "Cannot convert to values greater than 9E+999...";
+constexpr std::string_view kLess = "Cannot convert to values less than 9E-999...";
+constexpr std::string_view kLessFromBase = "Cannon convert to values less than 9E-999...";
+
+std::string Padded(std::string_view text) {
+  std::string padded = "  ";
+  padded.append(text);
+  padded.append("  ");
+  return padded;
+}
+
+// A message written straight onto the screen; waits for a key, leaving it.
+void ShowDirectMessage(std::string_view text) {
+  const ui::ScreenNote note(text, 12, 16, kDirectMessageAttr);
+  ui::WaitForInput();
+}
+
+}  // namespace
+
+void EnterValue(std::string_view unitText) {
+  ui::EntryField& field = ValueField();
+  field.SetHelpIndex(kValueHelp);
+  ui::Window& window = ValueWindow();
+  window.Clear();
+  window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
+  window.Show();
+  std::string text = EditText(EnteredValue, kNumberLength);
+  long double entered = EnteredValue;
+  ui::NormalCursor();
+  const ui::Command command =
+      field.Edit(text, kNumberPlace, kNumberLength, kNumberPicture, [&entered](const std::string& typed) {
+        const auto value = ParseNumber(typed);
+        if (!value) {
+          ui::Beep();
+          return false;
+        }
+        entered = *value;
+        return true;
+      });
+  if (command == ui::cmdSelect) EnteredValue = entered;
+  window.Hide();
+}
+
+void MultiplyToBase(long double factor) {
+  const StepResult step = CheckedProduct(EnteredValue, factor);
+  switch (step.outcome) {
+    case StepOutcome::kAccepted:
+      BaseValue = step.value;
+      break;
+    case StepOutcome::kTooLarge:
+      ShowMessage(kGreater);
+      break;
+    case StepOutcome::kNegative:
+      ShowMessage(kLess);
+      break;
+  }
+}
+
+void DivideToBase(long double factor) {
+  const StepResult step = CheckedQuotient(EnteredValue, factor);
+  switch (step.outcome) {
+    case StepOutcome::kAccepted:
+      BaseValue = step.value;
+      break;
+    case StepOutcome::kTooLarge:
+      ShowDirectMessage(kGreater);
+      break;
+    case StepOutcome::kNegative:
+      ShowDirectMessage(kLess);
+      break;
+  }
+}
+
+void DivideFromBase(long double value, long double factor) {
+  const StepResult step = CheckedQuotient(value, factor);
+  switch (step.outcome) {
+    case StepOutcome::kAccepted:
+      ResultValue = step.value;
+      break;
+    case StepOutcome::kTooLarge:
+      ShowDirectMessage(kGreater);
+      break;
+    case StepOutcome::kNegative:
+      ShowDirectMessage(kLessFromBase);
+      break;
+  }
+}
+
+void ShowMessage(std::string_view text) {
+  ui::Window& window = ResultWindow();
+  window.Clear();
+  window.WriteCentred(text, 3, kMessageAttr);
+  window.Show();
+  ui::HideCursor();
+  ui::WaitForInput();
+  if (ui::InputPending()) ui::PushKey({ui::key::kEsc});
+  ui::NormalCursor();
+  window.Hide();
+}
+
+void ShowResult(long double value, std::string_view unitText, int width) {
+  ui::EntryField& field = ValueField();
+  field.SetHelpIndex(kResultHelp);
+  ui::Window& window = ResultWindow();
+  window.Clear();
+  window.WriteCentred(Padded(ResultText(value, width, NotationMode() == 0)), 2, kResultAttr);
+  window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
+  window.Show();
+  ui::HideCursor();
+  // The wait is an edit of one invisible character.
+  const ui::EntryField::Attrs saved = field.GetAttrs();
+  field.SetAttrs({kInvisible, kInvisible, kInvisible});
+  std::string scratch;
+  const ui::Command command = field.Edit(scratch, {15, 33, 1}, 1, kAnyCharacter, nullptr);
+  field.SetAttrs(saved);
+  ui::NormalCursor();
+  window.Hide();
+  if (command == ui::cmdExit) Shutdown();
+}
+
+}  // namespace kalvor::engine

@@ -1,0 +1,28 @@
+// The operations a conversion screen is built from: value entry, the two
+// checked steps and the result display. Each shows what it must on the screen.
+#pragma once
+
+#include <string_view>
+
+namespace kalvor::engine {
+
+// Lets the user type a value for `unitText` into EnteredValue; afterwards the
+// value field's EndCommand tells how the entry ended.
+void EnterValue(std::string_view unitText);
+
+// BaseValue := EnteredValue x factor, or EnteredValue / factor; ResultValue :=
+// value / factor. Out of range, the target is left as it was and a message
+// is shown.
+void MultiplyToBase(long double factor);
+void DivideToBase(long double factor);
+void DivideFromBase(long double value, long double factor);
+
+// Shows `value` and the unit's name until the user dismisses them; Alt-X ends
+// the program instead of returning.
+void ShowResult(long double value, std::string_view unitText, int width);
+
+// A one-line message in the result window, waiting for a key that then stays
+// pending, followed by an Esc.
+void ShowMessage(std::string_view text);
+
+}  // namespace kalvor::engine

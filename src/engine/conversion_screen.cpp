@@ -1,0 +1,156 @@
+#include "engine/conversion_screen.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/colours.h"
+#include "engine/conversion_ops.h"
+#include "engine/program_services.h"
+#include "engine/shared_windows.h"
+#include "engine/values.h"
+#include "ui/charset.h"
+#include "ui/pick_list.h"
+#include "ui/screen.h"
+
+namespace kalvor::engine {
+
+using namespace kalvor::literals;
+
+namespace {
+
+constexpr int kFromListHelp = 4;
+constexpr int kToListHelp = 6;
+
+std::string_view FromTitleText(FromTitle title) {
+  return title == FromTitle::kArrows ? "► CONVERT FROM ◄"_pc : " CONVERT FROM "_pc;
+}
+
+std::string_view ToTitleText(ToTitle title) {
+  return title == ToTitle::kOneBlank ? "◄► CONVERT TO ◄►"_pc : "◄►  CONVERT TO  ◄►"_pc;
+}
+
+std::string BottomTitle(std::string_view classText) {
+  std::string title(" ► "_pc.substr(1));
+  title.append(classText);
+  title.append(" ◄"_pc);
+  return title;
+}
+
+std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSpec& spec) {
+  const ui::Box room{spec.x1, spec.y1, spec.x2, spec.y2.Resolve(ui::ScreenRows())};
+  auto list = std::make_unique<ui::PickList>(
+      room, kUnitListColours, spec.columnWidth, static_cast<int>(spec.units.size()),
+      [units = spec.units](int item) { return ItemText(units[static_cast<std::size_t>(item - 1)]); },
+      ListCommands());
+  list->SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
+  list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
+  list->SetOpeningDelay(10);
+  list->SetItemMargins(1, 0);
+  list->SetScrollByPage(spec.scrollByPage);
+  list->SetShadow(spec.shadow == ShadowKind::kSolid ? ui::Shadow::kSolid : ui::Shadow::kSeeThrough);
+  list->SetScrollBar(true);
+  return list;
+}
+
+void ToPhaseColours(ui::PickList& list) {
+  list.SetTitleColour(0, kToPhaseAttr);
+  list.SetTitleColour(1, kToPhaseAttr);
+  list.SetFrameColour(kToPhaseAttr);
+}
+
+long double FactorOf(std::span<const Unit> units, int item) {
+  return units[static_cast<std::size_t>(item - 1)].factor.Value();
+}
+
+// Runs a to-list until a unit is chosen (true; ResultValue is set) or the
+// user leaves (false).
+bool RunToLoop(ui::PickList& list, std::span<const Unit> units) {
+  for (;;) {
+    const ui::Command command = list.Run();
+    list.Hide();
+    if (command == ui::cmdSelect) {
+      DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()));
+      return true;
+    }
+    if (command == ui::cmdHelp) {
+      ShowHelp(kToListHelp);
+    } else if (command == ui::cmdQuit) {
+      return false;
+    } else if (command == ui::cmdExit) {
+      Shutdown();
+    }
+  }
+}
+
+const DirectItem* DirectConversion(const ScreenDescription& screen, int item) {
+  for (const DirectItem& direct : screen.direct) {
+    if (direct.item == item) return &direct;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RunConversionScreen(const ScreenDescription& screen, std::string_view classText) {
+  const std::string bottomTitle = BottomTitle(classText);
+  auto from = OpenUnitList(screen.from);
+  from->AddTitle(FromTitleText(screen.fromTitle), ui::TitlePlace::kTopCentre);
+  from->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
+
+  for (;;) {
+    const ui::Command command = from->Run();
+    from->Hide();
+    if (command == ui::cmdSelect) {
+      EnterValue(from->HighlightedText());
+      const ui::Command entry = ValueField().EndCommand();
+      if (entry == ui::cmdQuit) return;
+      if (entry == ui::cmdExit) Shutdown();
+      const int item = from->HighlightedItem();
+      const DirectItem* direct = DirectConversion(screen, item);
+      const long double factor = FactorOf(screen.from.units, item);
+      if (direct != nullptr && direct->step == FromStep::kDivide) {
+        DivideToBase(factor);
+      } else {
+        MultiplyToBase(factor);
+      }
+      break;
+    }
+    if (command == ui::cmdHelp) {
+      ShowHelp(kFromListHelp);
+    } else if (command == ui::cmdQuit) {
+      return;
+    } else if (command == ui::cmdExit) {
+      Shutdown();
+    }
+  }
+
+  const int item = from->HighlightedItem();
+  if (const DirectItem* direct = DirectConversion(screen, item); direct != nullptr) {
+    ShowResult(BaseValue, direct->resultName, direct->resultWidth);
+    return;
+  }
+  const std::uint8_t toList =
+      screen.toListOf.empty() ? kSameWindow : screen.toListOf[static_cast<std::size_t>(item - 1)];
+  if (toList == kSameWindow) {
+    from->ReplaceTitle(0, ToTitleText(screen.sameWindowTitle));
+    ToPhaseColours(*from);
+    from->SetFrameChars(ui::kSingleFrame);
+    if (screen.sameWindowCount > 0) from->SetItemCount(screen.sameWindowCount);
+    if (!RunToLoop(*from, screen.from.units)) return;
+    ShowResult(ResultValue, from->HighlightedText(), screen.resultWidth);
+    return;
+  }
+  const ToListSpec& spec = screen.toLists[toList - 1];
+  auto to = OpenUnitList(spec.list);
+  to->AddTitle(ToTitleText(spec.title), ui::TitlePlace::kTopCentre);
+  to->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
+  ToPhaseColours(*to);
+  if (!RunToLoop(*to, spec.list.units)) {
+    to.reset();
+    return;
+  }
+  ShowResult(ResultValue, to->HighlightedText(), screen.resultWidth);
+  to.reset();  // the to-list goes first, then the from-list
+}
+
+}  // namespace kalvor::engine

@@ -1,0 +1,77 @@
+// What a conversion screen is made of, as data: its lists, their windows and
+// titles, and how each from-item goes on after the value is entered. One
+// generic procedure runs every screen described this way.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/unit.h"
+
+namespace kalvor::engine {
+
+// A window edge: a fixed row, or one counted back from the screen's last row.
+struct RowEdge {
+  int value;
+  bool fromBottom;
+  constexpr int Resolve(int screenRows) const { return fromBottom ? screenRows - value : value; }
+};
+constexpr RowEdge AtRow(int row) { return {row, false}; }
+constexpr RowEdge ScreenRowsMinus(int rows) { return {rows, true}; }
+
+enum class ShadowKind : std::uint8_t { kSeeThrough = 0, kSolid = 1 };
+
+struct UnitListSpec {
+  std::span<const Unit> units;
+  int x1;
+  int y1;
+  int x2;
+  RowEdge y2;
+  int columnWidth;
+  bool scrollByPage = false;
+  ShadowKind shadow = ShadowKind::kSolid;
+};
+
+// "► CONVERT FROM ◄" or " CONVERT FROM ".
+enum class FromTitle : std::uint8_t { kArrows, kPlain };
+// "◄► CONVERT TO ◄►" or "◄►  CONVERT TO  ◄►".
+enum class ToTitle : std::uint8_t { kOneBlank, kTwoBlanks };
+
+// How a from-item's factor takes the entered value to the base unit.
+enum class FromStep : std::uint8_t { kMultiply, kDivide };
+
+// A from-item converted at once, without a to-list: the base value is the
+// result, shown under `resultName`.
+struct DirectItem {
+  int item;
+  FromStep step;
+  std::string_view resultName;
+  int resultWidth = 20;
+};
+
+struct ToListSpec {
+  UnitListSpec list;
+  ToTitle title = ToTitle::kTwoBlanks;
+};
+
+inline constexpr std::uint8_t kSameWindow = 0;
+
+struct ScreenDescription {
+  UnitListSpec from;
+  FromTitle fromTitle = FromTitle::kArrows;
+  // The to-phase in the from-list's own window.
+  ToTitle sameWindowTitle = ToTitle::kOneBlank;
+  int sameWindowCount = 0;  // cut the list to its first n items (0: keep all)
+  // By from-item (index item - 1): kSameWindow, or k for toLists[k - 1].
+  // Empty: every item goes on in the same window.
+  std::span<const std::uint8_t> toListOf = {};
+  std::span<const ToListSpec> toLists = {};
+  std::span<const DirectItem> direct = {};
+  int resultWidth = 20;
+};
+
+// A screen that does not follow the generic procedure runs its own.
+using ScreenProcedure = void (*)(std::string_view classText);
+
+}  // namespace kalvor::engine

@@ -1,0 +1,69 @@
+#include "engine/shared_windows.h"
+
+#include <memory>
+
+#include "engine/colours.h"
+#include "ui/charset.h"
+#include "ui/screen.h"
+
+namespace kalvor::engine {
+
+using namespace kalvor::literals;
+
+namespace {
+
+struct SharedWindows {
+  std::unique_ptr<ui::Window> value;
+  std::unique_ptr<ui::Window> result;
+  std::unique_ptr<ui::EntryField> field;
+};
+
+SharedWindows& Shared() {
+  static SharedWindows windows;
+  return windows;
+}
+
+std::unique_ptr<ui::Window> SharedWindow(std::string_view top, std::string_view bottom) {
+  auto window = std::make_unique<ui::Window>(ui::Box{6, 11, ui::ScreenCols() - 6, 15}, kMainColours);
+  window->SetOpeningDelay(5);
+  window->SetShadow(ui::Shadow::kSeeThrough);
+  window->AddTitle(top, ui::TitlePlace::kTopCentre);
+  window->AddTitle(bottom, ui::TitlePlace::kBottomCentre);
+  return window;
+}
+
+}  // namespace
+
+ui::CommandSet& ListCommands() {
+  static ui::CommandSet commands;
+  return commands;
+}
+
+ui::CommandSet& EntryCommands() {
+  static ui::CommandSet commands;
+  return commands;
+}
+
+bool BuildSharedWindows() {
+  auto& shared = Shared();
+  shared.value = SharedWindow("► ENTER VALUE ◄"_pc, "► FOR CONVERSION ◄"_pc);
+  shared.result = SharedWindow("► STANDARD CONVERSION ◄"_pc, "► MODERNIZED METRIC SYSTEM ◄"_pc);
+  const ui::Attr given = kUnitListColours.highlight;
+  const ui::Attr editing = kUnitListColours.text;
+  shared.field = std::make_unique<ui::EntryField>(ui::EntryField::Attrs{given, editing, editing},
+                                                  EntryCommands());
+  return shared.value->Ok() && shared.result->Ok();
+}
+
+void DestroySharedWindows() {
+  auto& shared = Shared();
+  shared.field.reset();
+  shared.result.reset();
+  shared.value.reset();
+}
+
+ui::Window& ValueWindow() { return *Shared().value; }
+ui::Window& ResultWindow() { return *Shared().result; }
+ui::EntryField& ValueField() { return *Shared().field; }
+
+}  // namespace kalvor::engine

@@ -1,0 +1,122 @@
+#include "shell/main_screen.h"
+
+#include <string>
+
+#include "catalogue/class_table.h"
+#include "engine/colours.h"
+#include "engine/conversion_screen.h"
+#include "engine/program_services.h"
+#include "engine/shared_windows.h"
+#include "ui/charset.h"
+#include "ui/screen.h"
+
+namespace kalvor::shell {
+
+using namespace kalvor::literals;
+using engine::kMainColours;
+
+namespace {
+
+// Help topics of the class items follow the general ones.
+constexpr int kClassHelpOffset = 18;
+
+constexpr ui::Attr kKeyLabel{0x1A, 0x70};
+constexpr ui::Attr kKeyName{0x14, 0x70};
+
+constexpr std::string_view kNotationItems[] = {
+    "\"E\" Notation (e.g. 1.234E+0002)",
+    // The 2 is the code page's own superscript, not the program's glyph.
+    "\"10\" Notation (e.g. 1.234 x 10\xFD)",
+};
+
+void OpenClassScreen(int item, std::string_view text) {
+  const auto& table = catalogue::ClassTable();
+  if (item < 1 || item > static_cast<int>(table.size())) return;
+  const catalogue::ConversionClass& conversion = table[static_cast<std::size_t>(item - 1)];
+  if (conversion.screen != nullptr) {
+    engine::RunConversionScreen(*conversion.screen, text);
+  } else if (conversion.procedure != nullptr) {
+    conversion.procedure(text);
+  }
+}
+
+}  // namespace
+
+bool MainScreen::Build(Failure& failure) {
+  const int cols = ui::ScreenCols();
+  const int rows = ui::ScreenRows();
+  ui::SetBrightBackground(true);
+
+  mainWindow_ = std::make_unique<ui::Window>(ui::Box{2, 2, cols - 1, rows - 1}, kMainColours);
+  mainWindow_->SetOpeningDelay(5);
+  mainWindow_->SetFillChar(0xB2);
+  mainWindow_->AddTitle(" ◄► METRIC (SI) CONVERSION ◄► "_pc, ui::TitlePlace::kTopCentre);
+  mainWindow_->AddTitle(" ◄►◄► "_pc, ui::TitlePlace::kBottomCentre);
+  mainWindow_->AddFrameLabel(" F1 ", ui::Corner::kTopLeft, 2, 0, kKeyLabel);
+  mainWindow_->AddFrameLabel("Help ", ui::Corner::kTopLeft, 6, 0, kKeyName);
+  mainWindow_->AddFrameLabel(" F2 ", ui::Corner::kTopRight, -13, 0, kKeyLabel);
+  mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName);
+  mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel);
+  mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName);
+
+  ui::CommandSet& commands = engine::ListCommands();
+  notationList_ = std::make_unique<ui::PickList>(
+      ui::Box{8, 10, 42, 14}, kMainColours, 34, 2,
+      [](int item) { return std::string(kNotationItems[item - 1]); }, commands);
+  if (!notationList_->Ok()) {
+    failure = {"Failed to Init OptionsList.", "Kalvor requires 540K free memory."};
+    return false;
+  }
+  commands.EnableMouse(true);
+  notationList_->SetTypeAhead(ui::TypeAheadMode::kSingleLetter);
+  notationList_->SetOpeningDelay(10);
+  notationList_->SetItemMargins(1, 1);
+  commands.BindKey(ui::cmdExit, ui::key::kAltX);
+  commands.BindKey(ui::cmdOptions, ui::key::kF2);
+  commands.BindKey(ui::cmdHelp, ui::key::kF1);
+  notationList_->AddTitle("► RESULT ◄"_pc, ui::TitlePlace::kTopCentre);
+  notationList_->AddTitle("► NOTATION ◄"_pc, ui::TitlePlace::kBottomCentre);
+
+  mainWindow_->Show();
+  mainWindow_->Clear();
+
+  const auto classes = catalogue::ClassTable();
+  classMenu_ = std::make_unique<ui::PickList>(
+      ui::Box{4, 4, 58, rows - 3}, kMainColours, 27, static_cast<int>(classes.size()),
+      [classes](int item) { return std::string(classes[static_cast<std::size_t>(item - 1)].text); },
+      commands);
+  if (!classMenu_->Ok()) {
+    failure = {"Failed to Init ClassList.", "Kalvor requires at least 540K free memory"};
+    return false;
+  }
+  classMenu_->SetTypeAhead(ui::TypeAheadMode::kIncremental);
+  classMenu_->SetShadow(ui::Shadow::kSeeThrough);
+  classMenu_->SetItemMargins(1, 0);
+  classMenu_->AddTitle("► CONVERSION CLASS ◄"_pc, ui::TitlePlace::kTopCentre);
+  classMenu_->AddTitle("► INTERNATIONAL SYSTEM OF UNITS ◄"_pc, ui::TitlePlace::kBottomCentre);
+  return true;
+}
+
+void MainScreen::RunClassMenu() {
+  for (;;) {
+    const ui::Command command = classMenu_->Run();
+    if (command == ui::cmdSelect) {
+      OpenClassScreen(classMenu_->HighlightedItem(), classMenu_->HighlightedText());
+    } else if (command == ui::cmdExit) {
+      engine::Shutdown();
+    } else if (command == ui::cmdOptions) {
+      // The notation dialog comes with the stored option.
+    } else if (command == ui::cmdHelp) {
+      engine::ShowHelp(classMenu_->HighlightedItem() + kClassHelpOffset);
+    }
+    // cmdQuit and anything else: the menu runs again.
+  }
+}
+
+void MainScreen::Destroy() {
+  classMenu_.reset();
+  mainWindow_.reset();
+  notationList_.reset();
+}
+
+}  // namespace kalvor::shell

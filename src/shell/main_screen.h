@@ -1,0 +1,37 @@
+// The main window, the notation list and the class menu: the objects that
+// live from start-up to shutdown.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/pick_list.h"
+#include "ui/window.h"
+
+namespace kalvor::shell {
+
+class MainScreen {
+ public:
+  // Builds everything in start-up order; on failure, the two lines to write
+  // once the terminal is given back.
+  struct Failure {
+    std::string_view first;
+    std::string_view second;
+  };
+  bool Build(Failure& failure);
+
+  // Runs the class menu for ever; leaves only by Shutdown.
+  [[noreturn]] void RunClassMenu();
+
+  // Destroys the class menu, the main window and the notation list, in this order.
+  void Destroy();
+
+  ui::PickList& ClassMenu() { return *classMenu_; }
+
+ private:
+  std::unique_ptr<ui::Window> mainWindow_;
+  std::unique_ptr<ui::PickList> notationList_;
+  std::unique_ptr<ui::PickList> classMenu_;
+};
+
+}  // namespace kalvor::shell

@@ -1,0 +1,67 @@
+#include "shell/program.h"
+
+#include <cstdio>
+
+#include "engine/program_services.h"
+#include "engine/shared_windows.h"
+#include "shell/main_screen.h"
+#include "ui/screen.h"
+
+namespace kalvor::shell {
+namespace {
+
+// The smallest screen every window of the program fits.
+constexpr int kMinCols = 80;
+constexpr int kMinRows = 25;
+
+// Help topics of the class items follow the general ones.
+constexpr int kClassHelpOffset = 18;
+
+int StartFailure(std::string_view first, std::string_view second) {
+  ui::EndScreen();
+  std::printf("%.*s\n%.*s\n", static_cast<int>(first.size()), first.data(),
+              static_cast<int>(second.size()), second.data());
+  return 1;
+}
+
+void ShutdownScreen(MainScreen& main) {
+  main.Destroy();
+  engine::DestroySharedWindows();
+  ui::SetBrightBackground(false);
+  ui::EndScreen();
+}
+
+}  // namespace
+
+int RunProgram() {
+  if (!ui::StartScreen(kMinCols, kMinRows)) {
+    // Left while the terminal was too small, or no terminal to run in.
+    if (!ui::ScreenStarted() && (isatty(0) == 0 || isatty(1) == 0)) {
+      std::fputs("Kalvor runs in a terminal.\n", stderr);
+      return 1;
+    }
+    return 0;
+  }
+  if (!engine::BuildSharedWindows()) {
+    return StartFailure("Failed to build the conversion windows.",
+                        "Kalvor requires at least 540K free memory.");
+  }
+  ui::CommandSet& entry = engine::EntryCommands();
+  entry.BindKey(ui::cmdExit, ui::key::kAltX);
+
+  MainScreen main;
+  entry.SetHelpHandler([&main](const void* object, int helpIndex) {
+    engine::ShowHelp(object == &main.ClassMenu() ? helpIndex + kClassHelpOffset : helpIndex);
+  });
+  MainScreen::Failure failure;
+  if (!main.Build(failure)) return StartFailure(failure.first, failure.second);
+
+  try {
+    main.RunClassMenu();
+  } catch (const engine::ShutdownRequest&) {
+    ShutdownScreen(main);
+    return 0;
+  }
+}
+
+}  // namespace kalvor::shell

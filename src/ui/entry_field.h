@@ -1,0 +1,49 @@
+// A one-line field edited in place on the screen.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/attribute.h"
+#include "ui/commands.h"
+
+namespace kalvor::ui {
+
+struct FieldPlace {
+  int row = 1;  // 1-based screen row and column of the field's first cell
+  int col = 1;
+  int width = 1;  // cells on screen; a longer text scrolls
+};
+
+class EntryField {
+ public:
+  // The field's attributes: text as it was given, text being edited, and the
+  // cell under the cursor past the end of the text.
+  using Attrs = std::array<Attr, 3>;
+
+  EntryField(const Attrs& attrs, const CommandSet& commands) : attrs_(attrs), commands_(commands) {}
+
+  void SetHelpIndex(int index) { helpIndex_ = index; }
+  int HelpIndex() const { return helpIndex_; }
+  const Attrs& GetAttrs() const { return attrs_; }
+  void SetAttrs(const Attrs& attrs) { attrs_ = attrs; }
+
+  // Edits `text` at `place`. Only characters of `allowed` are taken, up to
+  // `maxLength` of them; the first one typed replaces the text given. Enter
+  // ends the edit when `accept` takes the text (a refusal keeps the field
+  // open); Esc, Alt-X or another bound command ends it at once, leaving `text`
+  // as it was. Returns the ending command.
+  Command Edit(std::string& text, const FieldPlace& place, std::size_t maxLength,
+               std::string_view allowed, const std::function<bool(const std::string&)>& accept);
+  Command EndCommand() const { return endCommand_; }
+
+ private:
+  Attrs attrs_;
+  const CommandSet& commands_;
+  int helpIndex_ = 0;
+  Command endCommand_ = cmdNone;
+};
+
+}  // namespace kalvor::ui

@@ -1,0 +1,56 @@
+// The terminal as the program sees it: one screen of text cells, a queue of
+// keys, and the guarantee that the terminal is given back on every way out.
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "ui/attribute.h"
+#include "ui/keys.h"
+
+namespace kalvor::ui {
+
+// Starts the screen in full-screen mode. While the terminal is smaller than
+// `minCols` x `minRows` it shows a message saying so and waits for a larger
+// terminal (or Alt-X, which makes it return false). Returns false as well when
+// the terminal cannot be used at all.
+bool StartScreen(int minCols, int minRows);
+// Gives the terminal back exactly as it was found. Safe to call at any time,
+// more than once, and before StartScreen.
+void EndScreen();
+bool ScreenStarted();
+
+// The size the screen was started with; every window is placed within it.
+int ScreenCols();
+int ScreenRows();
+bool HasColours();
+
+// Takes the next key: first those pushed with PushKey, then the terminal's.
+// Draws every pending change to the screen before waiting.
+KeyEvent ReadKey();
+// Whether a key or mouse button waits; it stays in the queue.
+bool InputPending();
+// Waits until a key or mouse button is pending, without taking it.
+void WaitForInput();
+// Puts a key behind every key already waiting.
+void PushKey(KeyEvent key);
+
+// Sends every pending change of the screen to the terminal.
+void Refresh();
+void HideCursor();
+void NormalCursor();
+// With bright backgrounds on, attribute bit 7 brightens the background;
+// off, it makes the text blink.
+void SetBrightBackground(bool on);
+bool BrightBackground();
+void Beep();
+
+// Thrown out of ReadKey when SIGINT, SIGTERM or SIGHUP asks the program to
+// end; the catcher gives the terminal back and ends with that signal.
+struct TerminationSignal : std::exception {
+  explicit TerminationSignal(int number) : signal(number) {}
+  const char* what() const noexcept override { return "termination signal"; }
+  int signal;
+};
+
+}  // namespace kalvor::ui

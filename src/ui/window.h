@@ -1,0 +1,127 @@
+// Framed windows placed by their interior, with titles, labels, a shadow and
+// an optional scroll bar. A window owns its curses objects: destroying it
+// takes it off the screen and shows again what it covered.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/attribute.h"
+
+namespace kalvor::ui {
+
+// Interior corners, 1-based screen columns (x) and rows (y), inclusive. The
+// frame lies one cell outside.
+struct Box {
+  int x1 = 1;
+  int y1 = 1;
+  int x2 = 1;
+  int y2 = 1;
+  constexpr int Width() const { return x2 - x1 + 1; }
+  constexpr int Height() const { return y2 - y1 + 1; }
+  friend constexpr bool operator==(const Box&, const Box&) = default;
+};
+
+enum class TitlePlace { kTopCentre = 3, kBottomCentre = 6, kBottomRight = 7 };
+enum class Corner { kTopLeft = 0, kBottomLeft = 1, kTopRight = 2, kBottomRight = 3 };
+enum class Shadow { kNone = -1, kSeeThrough = 0, kSolid = 1 };
+
+// Frame characters in the order top-left, bottom-left, top-right,
+// bottom-right, top, bottom, left, right.
+using FrameChars = std::array<unsigned char, 8>;
+inline constexpr FrameChars kDoubleTopFrame = {0xD5, 0xD4, 0xB8, 0xBE, 0xCD, 0xCD, 0xB3, 0xB3};
+inline constexpr FrameChars kSingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
+
+class Window {
+ public:
+  Window(Box interior, const ColourSet& colours);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  // Whether the window could be built (it fits the screen).
+  bool Ok() const;
+  const Box& Interior() const { return interior_; }
+  const ColourSet& Colours() const { return colours_; }
+
+  // Returns the title's index (0 for the first).
+  int AddTitle(std::string_view text, TitlePlace place);
+  void ReplaceTitle(int index, std::string_view text);
+  void SetTitleColour(int index, Attr attr);
+  void AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr);
+  void SetFrameColour(Attr attr);
+  void SetFrameChars(const FrameChars& chars);
+  void SetShadow(Shadow kind);
+  // The opening delay paced an exploding-window effect on slow displays; a
+  // terminal shows the window at once, so no key ever waits on it.
+  void SetOpeningDelay(int ms) { openingDelayMs_ = ms; }
+  void SetFillChar(unsigned char ch) { fill_ = ch; }
+  // A scroll bar on the right edge of the frame; `position` in 0..range.
+  void SetScrollBar(bool on);
+  void SetScrollPosition(long position, long range);
+
+  // Puts the window on top of every other one, drawn afresh.
+  void Show();
+  // Takes the window off the screen; what it covered shows again.
+  void Hide();
+  bool Visible() const { return visible_; }
+  // Fills the interior with the fill character.
+  void Clear();
+
+  // Text at an interior position (1-based row and column).
+  void WriteAt(std::string_view text, int row, int col, Attr attr);
+  void WriteCentred(std::string_view text, int row, Attr attr);
+
+ protected:
+  // Moves the window to a new interior (the list refits itself this way).
+  void SetInterior(Box interior);
+  // Draws the interior's content; the base window keeps what was written.
+  virtual void DrawInterior() {}
+  void DrawFrame();
+  // Text at an interior cell, 0-based, clipped at the interior's edge.
+  void PutInterior(int row, int col, std::string_view text, Attr attr, int maxWidth);
+  void PutInteriorCell(int row, int col, unsigned char ch, Attr attr);
+  // Whether (row, col), 1-based on the screen, is in the interior; and where.
+  bool ScreenToInterior(int row, int col, int& iRow, int& iCol) const;
+  // The scroll bar's column on the screen, and its first and last rows.
+  bool OnScrollBar(int row, int col, int& offset, int& length) const;
+
+ private:
+  struct Title {
+    std::string text;
+    TitlePlace place;
+    Attr attr;
+  };
+  struct Label {
+    std::string text;
+    Corner corner;
+    int dx;
+    int dy;
+    Attr attr;
+  };
+  struct Curses;
+
+  void Build();
+  void BuildShadow();
+  void DrawShadow();
+
+  Box interior_;
+  ColourSet colours_;
+  Attr frameAttr_;
+  FrameChars frameChars_ = kDoubleTopFrame;
+  std::vector<Title> titles_;
+  std::vector<Label> labels_;
+  Shadow shadow_ = Shadow::kNone;
+  int openingDelayMs_ = 0;
+  unsigned char fill_ = ' ';
+  bool scrollBar_ = false;
+  long scrollPosition_ = 0;
+  long scrollRange_ = 0;
+  bool visible_ = false;
+  std::unique_ptr<Curses> curses_;
+};
+
+}  // namespace kalvor::ui
