@@ -165,6 +165,7 @@ Command PickList::Click(const KeyEvent& event) {
 
 Command PickList::Run() {
   Show();
+  HideCursor();  // the highlight shows where the user is
   typeAhead_.Reset();
   for (;;) {
     const KeyEvent event = ReadKey();
