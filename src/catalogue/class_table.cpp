@@ -53,6 +53,8 @@ constexpr std::array<ConversionClass, 38> kClasses = {{
 
 }  // namespace
 
-std::span<const ConversionClass> ClassTable() { return kClasses; }
+std::span<const ConversionClass> ClassTable() {
+  return kClasses;
+}
 
 }  // namespace kalvor::catalogue

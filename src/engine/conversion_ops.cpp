@@ -29,7 +29,8 @@ constexpr std::string_view kNumberPicture = " +-.0123456789Ee";
 constexpr std::size_t kNumberLength = 15;
 constexpr ui::FieldPlace kNumberPlace{12, 33, 14};
 constexpr std::string_view kAnyCharacter =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    " !\"#$%&'()*+,-./"
+    "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 constexpr std::string_view kGreater = "Cannot convert to values greater than 9E+999...";
 constexpr std::string_view kLess = "Cannot convert to values less than 9E-999...";
@@ -60,16 +61,16 @@ void EnterValue(std::string_view unitText) {
   std::string text = EditText(EnteredValue, kNumberLength);
   long double entered = EnteredValue;
   ui::NormalCursor();
-  const ui::Command command =
-      field.Edit(text, kNumberPlace, kNumberLength, kNumberPicture, [&entered](const std::string& typed) {
-        const auto value = ParseNumber(typed);
-        if (!value) {
-          ui::Beep();
-          return false;
-        }
-        entered = *value;
-        return true;
-      });
+  const ui::Command command = field.Edit(text, kNumberPlace, kNumberLength, kNumberPicture,
+                                         [&entered](const std::string& typed) {
+                                           const auto value = ParseNumber(typed);
+                                           if (!value) {
+                                             ui::Beep();
+                                             return false;
+                                           }
+                                           entered = *value;
+                                           return true;
+                                         });
   if (command == ui::cmdSelect) EnteredValue = entered;
   window.Hide();
 }

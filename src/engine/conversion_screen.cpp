@@ -40,7 +40,9 @@ std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSpec& spec) {
   const ui::Box room{spec.x1, spec.y1, spec.x2, spec.y2.Resolve(ui::ScreenRows())};
   auto list = std::make_unique<ui::PickList>(
       room, kUnitListColours, spec.columnWidth, static_cast<int>(spec.units.size()),
-      [units = spec.units](int item) { return ItemText(units[static_cast<std::size_t>(item - 1)]); },
+      [units = spec.units](int item) {
+        return ItemText(units[static_cast<std::size_t>(item - 1)]);
+      },
       ListCommands());
   list->SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
   list->SetTypeAhead(ui::TypeAheadMode::kIncremental);

@@ -15,8 +15,12 @@ StepResult Check(long double r) {
 
 }  // namespace
 
-StepResult CheckedProduct(long double value, long double factor) { return Check(value * factor); }
+StepResult CheckedProduct(long double value, long double factor) {
+  return Check(value * factor);
+}
 
-StepResult CheckedQuotient(long double value, long double factor) { return Check(value / factor); }
+StepResult CheckedQuotient(long double value, long double factor) {
+  return Check(value / factor);
+}
 
 }  // namespace kalvor::engine

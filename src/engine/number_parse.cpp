@@ -8,18 +8,23 @@
 namespace kalvor::engine {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 std::optional<long double> ParseNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   // Check the whole shape first: from_chars would stop early and accept a
   // prefix of "1..2" or "1e".
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
   std::size_t i = 0;
-  if (i < text.size() && text[i] == '-') ++i;
   std::size_t digits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   if (i < text.size() && text[i] == '.') {
@@ -40,26 +45,89 @@ std::optional<long double> ParseNumber(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
-  return value;
+  return negative ? -value : value;
 }
 
-std::string EditText(long double value, std::size_t maxLength) {
+namespace {
+
+// `digits` (no trailing zeros) with the first one standing at 10^exponent.
+struct Digits {
+  bool negative;
+  std::string digits;
+  int exponent;
+};
+
+// The value to `count` significant digits, as printf rounds it.
+Digits SignificantDigits(long double value, int count) {
   char text[64];
-  std::string fallback;
-  for (int precision = 1; precision <= 21; ++precision) {
-    std::snprintf(text, sizeof text, "%.*Lg", precision, value);
-    const std::string candidate(text);
-    if (candidate.size() > maxLength) break;
-    fallback = candidate;
-    if (const auto back = ParseNumber(candidate); back && *back == value) return candidate;
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
+  Digits out{text[0] == '-', {}, 0};
+  const char* p = text + (out.negative ? 1 : 0);
+  for (; *p != '\0' && *p != 'e'; ++p) {
+    if (IsDigit(*p)) out.digits.push_back(*p);
   }
-  if (fallback.empty()) {
-    for (int precision = 15; precision >= 0; --precision) {
-      std::snprintf(text, sizeof text, "%.*Le", precision, value);
-      if (std::string(text).size() <= maxLength) return text;
+  out.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+  return out;
+}
+
+// 90, 0.001, 123.25: digits in their places.
+std::string Positional(const Digits& d) {
+  std::string text = d.negative ? "-" : "";
+  const int count = static_cast<int>(d.digits.size());
+  if (d.exponent < 0) {
+    text.append("0.");
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    text.append(d.digits);
+  } else if (d.exponent + 1 >= count) {
+    text.append(d.digits);
+    text.append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
+  } else {
+    text.append(d.digits, 0, static_cast<std::size_t>(d.exponent + 1));
+    text.push_back('.');
+    text.append(d.digits, static_cast<std::size_t>(d.exponent + 1), std::string::npos);
+  }
+  return text;
+}
+
+// 1e-20, 1.5e300: one digit before the point.
+std::string WithExponent(const Digits& d) {
+  std::string text = d.negative ? "-" : "";
+  text.push_back(d.digits[0]);
+  if (d.digits.size() > 1) {
+    text.push_back('.');
+    text.append(d.digits, 1, std::string::npos);
+  }
+  text.push_back('e');
+  text.append(std::to_string(d.exponent));
+  return text;
+}
+
+std::string Shorter(const Digits& d) {
+  std::string positional = Positional(d);
+  std::string exponent = WithExponent(d);
+  return positional.size() <= exponent.size() ? positional : exponent;
+}
+
+}  // namespace
+
+std::string EditText(long double value, std::size_t maxLength) {
+  if (value == 0) return "0";
+  constexpr int kMaxDigits = 21;  // enough for every extended value
+  int exact = kMaxDigits;
+  for (int count = 1; count <= kMaxDigits; ++count) {
+    const auto back = ParseNumber(Shorter(SignificantDigits(value, count)));
+    if (back && *back == value) {
+      exact = count;
+      break;
     }
   }
-  return fallback;
+  // The exact text, or the one with the most digits that still fits.
+  for (int count = exact; count >= 1; --count) {
+    std::string text = Shorter(SignificantDigits(value, count));
+    if (text.size() <= maxLength) return text;
+  }
+  return WithExponent(SignificantDigits(value, 1));
 }
 
 }  // namespace kalvor::engine

@@ -5,12 +5,16 @@ namespace {
 HelpService g_help = nullptr;
 }
 
-void SetHelpService(HelpService service) { g_help = service; }
+void SetHelpService(HelpService service) {
+  g_help = service;
+}
 
 void ShowHelp(int topic) {
   if (g_help != nullptr) g_help(topic);
 }
 
-void Shutdown() { throw ShutdownRequest(); }
+void Shutdown() {
+  throw ShutdownRequest();
+}
 
 }  // namespace kalvor::engine

@@ -17,8 +17,12 @@ struct RowEdge {
   bool fromBottom;
   constexpr int Resolve(int screenRows) const { return fromBottom ? screenRows - value : value; }
 };
-constexpr RowEdge AtRow(int row) { return {row, false}; }
-constexpr RowEdge ScreenRowsMinus(int rows) { return {rows, true}; }
+constexpr RowEdge AtRow(int row) {
+  return {row, false};
+}
+constexpr RowEdge ScreenRowsMinus(int rows) {
+  return {rows, true};
+}
 
 enum class ShadowKind : std::uint8_t { kSeeThrough = 0, kSolid = 1 };
 

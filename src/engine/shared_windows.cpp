@@ -24,7 +24,8 @@ SharedWindows& Shared() {
 }
 
 std::unique_ptr<ui::Window> SharedWindow(std::string_view top, std::string_view bottom) {
-  auto window = std::make_unique<ui::Window>(ui::Box{6, 11, ui::ScreenCols() - 6, 15}, kMainColours);
+  auto window =
+      std::make_unique<ui::Window>(ui::Box{6, 11, ui::ScreenCols() - 6, 15}, kMainColours);
   window->SetOpeningDelay(5);
   window->SetShadow(ui::Shadow::kSeeThrough);
   window->AddTitle(top, ui::TitlePlace::kTopCentre);
@@ -62,8 +63,14 @@ void DestroySharedWindows() {
   shared.value.reset();
 }
 
-ui::Window& ValueWindow() { return *Shared().value; }
-ui::Window& ResultWindow() { return *Shared().result; }
-ui::EntryField& ValueField() { return *Shared().field; }
+ui::Window& ValueWindow() {
+  return *Shared().value;
+}
+ui::Window& ResultWindow() {
+  return *Shared().result;
+}
+ui::EntryField& ValueField() {
+  return *Shared().field;
+}
 
 }  // namespace kalvor::engine

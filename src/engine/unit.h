@@ -14,8 +14,9 @@ namespace kalvor::engine {
 class Factor {
  public:
   template <typename T>
-    requires std::same_as<T, long double> || std::integral<T>
-  constexpr Factor(T value) : value_(static_cast<long double>(value)) {}  // NOLINT: implicit on purpose
+  requires std::same_as<T, long double> || std::integral<T>
+  constexpr Factor(T value)
+      : value_(static_cast<long double>(value)) {}  // NOLINT: implicit on purpose
   Factor(double) = delete;
   Factor(float) = delete;
 

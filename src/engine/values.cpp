@@ -10,7 +10,11 @@ namespace {
 int g_notationMode = 0;
 }
 
-int NotationMode() { return g_notationMode; }
-void SetNotationMode(int mode) { g_notationMode = mode; }
+int NotationMode() {
+  return g_notationMode;
+}
+void SetNotationMode(int mode) {
+  g_notationMode = mode;
+}
 
 }  // namespace kalvor::engine

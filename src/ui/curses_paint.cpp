@@ -92,8 +92,9 @@ void PutCell(WINDOW* win, int y, int x, unsigned char ch, Attr attr) {
     setcchar(&cell, wide, ca.attrs, ca.pair, nullptr);
     mvwadd_wch(win, y, x, &cell);
   } else {
-    mvwaddch(win, y, x, static_cast<chtype>(static_cast<unsigned char>(AsciiOf(ch))) | ca.attrs |
-                            COLOR_PAIR(ca.pair));
+    mvwaddch(win, y, x,
+             static_cast<chtype>(static_cast<unsigned char>(AsciiOf(ch))) | ca.attrs |
+                 COLOR_PAIR(ca.pair));
   }
 }
 
@@ -109,7 +110,11 @@ void FillCells(WINDOW* win, int y, int x, int count, unsigned char ch, Attr attr
   for (int i = 0; i < limit; ++i) PutCell(win, y, x + i, ch, attr);
 }
 
-bool Utf8Terminal() { return g_utf8; }
-void SetUtf8Terminal(bool on) { g_utf8 = on; }
+bool Utf8Terminal() {
+  return g_utf8;
+}
+void SetUtf8Terminal(bool on) {
+  g_utf8 = on;
+}
 
 }  // namespace kalvor::ui::detail

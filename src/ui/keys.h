@@ -52,6 +52,8 @@ struct KeyEvent {
   MouseButton button = MouseButton::kNone;
 };
 
-constexpr bool IsPrintable(KeyCode code) { return code >= 0x20 && code < 0x7F; }
+constexpr bool IsPrintable(KeyCode code) {
+  return code >= 0x20 && code < 0x7F;
+}
 
 }  // namespace kalvor::ui

@@ -62,7 +62,9 @@ std::string PickList::HighlightedText() const {
   return layout_.Count() > 0 ? itemText_(highlighted_) : std::string();
 }
 
-std::string PickList::ShownText(int item) const { return WithoutMarks(itemText_(item)); }
+std::string PickList::ShownText(int item) const {
+  return WithoutMarks(itemText_(item));
+}
 
 void PickList::MoveTo(int item) {
   if (layout_.Count() == 0) return;
@@ -149,7 +151,8 @@ Command PickList::Click(const KeyEvent& event) {
     } else if (length > 2) {
       // The track: jump in proportion.
       const int count = layout_.Count();
-      MoveTo(1 + static_cast<int>(static_cast<long>(offset - 1) * (count - 1) / (length - 3 > 0 ? length - 3 : 1)));
+      MoveTo(1 + static_cast<int>(static_cast<long>(offset - 1) * (count - 1) /
+                                  (length - 3 > 0 ? length - 3 : 1)));
     }
     return cmdNone;
   }

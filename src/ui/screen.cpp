@@ -40,7 +40,7 @@ struct ScreenState {
   WINDOW* input = nullptr;  // a pad: reading from it never repaints the screen
   std::deque<KeyEvent> pending;
   int lookahead = ERR;  // a byte read after Esc that was not part of a key
-  struct sigaction oldActions[4] {};
+  struct sigaction oldActions[4]{};
   termios originalModes{};
   bool haveOriginalModes = false;
 };
@@ -354,10 +354,18 @@ void EndScreen() {
   g_state.lookahead = ERR;
 }
 
-bool ScreenStarted() { return g_state.started; }
-int ScreenCols() { return g_state.cols; }
-int ScreenRows() { return g_state.rows; }
-bool HasColours() { return has_colors(); }
+bool ScreenStarted() {
+  return g_state.started;
+}
+int ScreenCols() {
+  return g_state.cols;
+}
+int ScreenRows() {
+  return g_state.rows;
+}
+bool HasColours() {
+  return has_colors();
+}
 
 KeyEvent ReadKey() {
   if (!g_state.pending.empty()) {
@@ -390,7 +398,9 @@ void WaitForInput() {
   g_state.pending.push_back(key);
 }
 
-void PushKey(KeyEvent key) { g_state.pending.push_back(key); }
+void PushKey(KeyEvent key) {
+  g_state.pending.push_back(key);
+}
 
 void Refresh() {
   if (!g_state.started) return;
@@ -406,8 +416,12 @@ void NormalCursor() {
   if (g_state.started) curs_set(1);
 }
 
-void SetBrightBackground(bool on) { g_state.brightBackground = on; }
-bool BrightBackground() { return g_state.brightBackground; }
+void SetBrightBackground(bool on) {
+  g_state.brightBackground = on;
+}
+bool BrightBackground() {
+  return g_state.brightBackground;
+}
 
 void Beep() {
   if (g_state.started) beep();

@@ -19,7 +19,9 @@ constexpr Attr kSeeThroughShadow{0x08, 0x07};
 constexpr Attr kSolidShadow{0x00, 0x00};
 
 // What the screen shows at (y, x) now, as one curses cell.
-bool ScreenCell(int y, int x, cchar_t& cell) { return mvwin_wch(newscr, y, x, &cell) != ERR; }
+bool ScreenCell(int y, int x, cchar_t& cell) {
+  return mvwin_wch(newscr, y, x, &cell) != ERR;
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ Window::~Window() {
   if (visible_) Hide();
 }
 
-bool Window::Ok() const { return curses_ && curses_->win != nullptr; }
+bool Window::Ok() const {
+  return curses_ && curses_->win != nullptr;
+}
 
 void Window::Build() {
   const int height = interior_.Height() + 2;
@@ -194,9 +198,8 @@ void Window::DrawFrame() {
     if (track > 0) {
       int thumb = 0;
       if (scrollRange_ > 0) {
-        thumb = static_cast<int>((static_cast<long double>(scrollPosition_) * (track - 1)) /
-                                     scrollRange_ +
-                                 0.5L);
+        thumb = static_cast<int>(
+            (static_cast<long double>(scrollPosition_) * (track - 1)) / scrollRange_ + 0.5L);
       }
       for (int i = 0; i < track; ++i) {
         PutCell(w, first + 1 + i, width - 1, i == thumb ? 0xFE : 0xB0, colours_.scrollBar);
@@ -258,8 +261,7 @@ void Window::WriteCentred(std::string_view text, int row, Attr attr) {
 
 void Window::PutInterior(int row, int col, std::string_view text, Attr attr, int maxWidth) {
   if (!Ok() || row < 0 || row >= interior_.Height() || col < 0) return;
-  PutText(curses_->win, row + 1, col + 1, text, attr,
-          std::min(maxWidth, interior_.Width() - col));
+  PutText(curses_->win, row + 1, col + 1, text, attr, std::min(maxWidth, interior_.Width() - col));
 }
 
 void Window::PutInteriorCell(int row, int col, unsigned char ch, Attr attr) {

@@ -46,7 +46,8 @@ TEST_F(Conversion, AccelerationFromFreeFallToFeetPerSecondSquared) {
   kalvor_->Press(Key::Up);
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(kalvor_->WaitForRowText(12, "  32.174048556  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  feet per second squared (ft/s²)  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  feet per second squared (ft/s²)  "))
+      << kalvor_->Dump();
 
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
@@ -66,7 +67,8 @@ TEST_F(Conversion, SiUnitLosesItsMarksOutsideTheList) {
   })) << kalvor_->Dump();
   kalvor_->Press(Key::Up);
   kalvor_->Press(Key::Enter);
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  meter per second squared (m/s²)  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  meter per second squared (m/s²)  "))
+      << kalvor_->Dump();
 }
 
 TEST_F(Conversion, EscInTheValueFieldAndInTheToListReturnsToTheClassMenu) {

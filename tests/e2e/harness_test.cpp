@@ -120,6 +120,13 @@ TEST(TerminalScreen, ReadsTextColoursAndAttributes) {
   EXPECT_THROW(t.Row(0), std::out_of_range);
 }
 
+TEST(TerminalScreen, RepeatsTheLastCharacterForRep) {
+  // curses draws runs of one character as the character and REP (ESC [ n b).
+  Terminal t = Shell("printf 'a=\\033[3b|\\342\\226\\223\\033[2b|\\033[b.'; read x");
+  ASSERT_TRUE(t.WaitForRowText(1, "|")) << t.Dump();
+  EXPECT_TRUE(t.WaitForRowText(1, "a====|▓▓▓||.")) << t.Dump();
+}
+
 TEST(TerminalScreen, FollowsTheAlternateScreen) {
   Terminal t = Shell(
       "printf 'on primary'; printf '\\033[?1049h\\033[Hon alt'; read x;"

@@ -115,41 +115,70 @@ VTermKey VTermKeyFor(Key key) {
   return VTERM_KEY_NONE;
 }
 
-// Rewrites "ESC [ ? a ; b h" (and "... l") into one sequence per mode, "ESC [ ? a h ESC [ ? b h":
-// libvterm only acts on the first mode of such a list, while curses sets mouse reporting with
-// exactly this form ("ESC [ ? 1006 ; 1000 h"). Returns how much of `in` was consumed; an
-// unfinished sequence at the end is left for the next call.
-size_t SplitPrivateModes(std::string_view in, bool at_end, std::string& out) {
+// Remembers the last graphic character (as UTF-8) in `text`, for REP.
+void NoteLastGraphic(std::string_view text, std::string& last) {
+  for (size_t k = text.size(); k-- > 0;) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if ((c & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence: find its start
+    if (c >= 0x20 && c != 0x7F) {
+      last.assign(text.substr(k));
+      // Only the one character: cut anything after its sequence.
+      size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      last.resize(std::min(length, last.size()));
+    }
+    return;
+  }
+}
+
+// Rewrites what libvterm 0.1.4 does not understand into what it does:
+// - "ESC [ ? a ; b h" (and "... l") into one sequence per mode, "ESC [ ? a h ESC [ ? b h":
+//   libvterm only acts on the first mode of such a list, while curses sets mouse reporting with
+//   exactly this form ("ESC [ ? 1006 ; 1000 h");
+// - "ESC [ n b" (REP, repeat the last graphic character n times), which curses uses for runs of
+//   one character, into the characters themselves.
+// Returns how much of `in` was consumed; an unfinished sequence at the end is left for the next
+// call.
+size_t RewriteForVterm(std::string_view in, bool at_end, std::string& last_graphic,
+                       std::string& out) {
   constexpr size_t kMaxSequence = 64;
   size_t i = 0;
   while (i < in.size()) {
     size_t esc = in.find('\x1b', i);
     if (esc == std::string_view::npos) {
+      NoteLastGraphic(in.substr(i), last_graphic);
       out.append(in.substr(i));
       return in.size();
     }
+    NoteLastGraphic(in.substr(i, esc - i), last_graphic);
     out.append(in.substr(i, esc - i));
     size_t j = esc + 1;
     auto expect = [&](char c) { return j < in.size() && in[j] == c ? (++j, true) : false; };
-    bool prefix = expect('[') && expect('?');
-    while (prefix && j < in.size() && j - esc < kMaxSequence &&
+    const bool csi = expect('[');
+    const bool private_mode = csi && expect('?');
+    const size_t params_start = j;
+    while (csi && j < in.size() && j - esc < kMaxSequence &&
            (std::isdigit(static_cast<unsigned char>(in[j])) || in[j] == ';')) {
       ++j;
     }
     if (j >= in.size() && !at_end && in.size() - esc < kMaxSequence) {
-      return esc;  // might still become a mode list: wait for the rest
+      return esc;  // might still become a sequence to rewrite: wait for the rest
     }
-    std::string_view params = prefix ? in.substr(esc + 3, j - esc - 3) : std::string_view();
-    if (prefix && j < in.size() && (in[j] == 'h' || in[j] == 'l') &&
+    std::string_view params = in.substr(params_start, j - params_start);
+    const char final = j < in.size() ? in[j] : '\0';
+    if (private_mode && (final == 'h' || final == 'l') &&
         params.find(';') != std::string_view::npos) {
       size_t start = 0;
       while (start <= params.size()) {
         size_t end = std::min(params.find(';', start), params.size());
         if (end > start) {
-          out.append("\x1b[?").append(params.substr(start, end - start)).append(1, in[j]);
+          out.append("\x1b[?").append(params.substr(start, end - start)).append(1, final);
         }
         start = end + 1;
       }
+      i = j + 1;
+    } else if (csi && !private_mode && final == 'b' && params.find(';') == std::string_view::npos) {
+      const int count = params.empty() ? 1 : std::max(1, std::atoi(std::string(params).c_str()));
+      for (int n = 0; n < count && n < 10000; ++n) out.append(last_graphic);
       i = j + 1;
     } else {
       out.append(1, '\x1b');
@@ -307,7 +336,7 @@ bool Terminal::ReadChunk() {
 void Terminal::Feed(std::string_view bytes) {
   held_.append(bytes);
   std::string out;
-  held_.erase(0, SplitPrivateModes(held_, eof_, out));
+  held_.erase(0, RewriteForVterm(held_, eof_, last_graphic_, out));
   if (!out.empty()) vterm_input_write(vt_, out.data(), out.size());
 }
 

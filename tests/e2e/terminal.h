@@ -164,8 +164,9 @@ class Terminal {
   bool eof_ = false;
   bool reaped_ = false;
   int exit_status_ = -1;
-  std::string pending_;  // bytes waiting to be written to the program
-  std::string held_;     // the start of an escape sequence that may still need rewriting
+  std::string pending_;       // bytes waiting to be written to the program
+  std::string held_;          // the start of an escape sequence that may still need rewriting
+  std::string last_graphic_;  // the last character drawn, which REP repeats
   std::string raw_;
 };
 
