@@ -29,10 +29,10 @@ std::string_view ToTitleText(ToTitle title) {
   return title == ToTitle::kOneBlank ? "◄► CONVERT TO ◄►"_pc : "◄►  CONVERT TO  ◄►"_pc;
 }
 
-std::string BottomTitle(std::string_view classText) {
-  std::string title(" ► "_pc.substr(1));
+std::string BottomTitle(std::string_view classText, BottomClose close = BottomClose::kArrow) {
+  std::string title("► "_pc);
   title.append(classText);
-  title.append(" ◄"_pc);
+  title.append(close == BottomClose::kArrow ? " ◄"_pc : " ◄►"_pc);
   return title;
 }
 
@@ -145,7 +145,9 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
   const ToListSpec& spec = screen.toLists[toList - 1];
   auto to = OpenUnitList(spec.list);
   to->AddTitle(ToTitleText(spec.title), ui::TitlePlace::kTopCentre);
-  to->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
+  to->AddTitle(spec.bottomClose == BottomClose::kArrow ? bottomTitle
+                                                       : BottomTitle(classText, spec.bottomClose),
+               ui::TitlePlace::kBottomCentre);
   ToPhaseColours(*to);
   if (!RunToLoop(*to, spec.list.units)) {
     to.reset();

@@ -54,9 +54,13 @@ struct DirectItem {
   int resultWidth = 20;
 };
 
+// How a list's bottom title closes after the class text: " ◄" or " ◄►".
+enum class BottomClose : std::uint8_t { kArrow, kArrowPair };
+
 struct ToListSpec {
   UnitListSpec list;
   ToTitle title = ToTitle::kTwoBlanks;
+  BottomClose bottomClose = BottomClose::kArrow;
 };
 
 inline constexpr std::uint8_t kSameWindow = 0;
