@@ -75,12 +75,12 @@ void EnterValue(std::string_view unitText) {
   window.Hide();
 }
 
-void MultiplyToBase(long double factor) {
+bool MultiplyToBase(long double factor) {
   const StepResult step = CheckedProduct(EnteredValue, factor);
   switch (step.outcome) {
     case StepOutcome::kAccepted:
       BaseValue = step.value;
-      break;
+      return true;
     case StepOutcome::kTooLarge:
       ShowMessage(kGreater);
       break;
@@ -88,14 +88,15 @@ void MultiplyToBase(long double factor) {
       ShowMessage(kLess);
       break;
   }
+  return false;
 }
 
-void DivideToBase(long double factor) {
+bool DivideToBase(long double factor) {
   const StepResult step = CheckedQuotient(EnteredValue, factor);
   switch (step.outcome) {
     case StepOutcome::kAccepted:
       BaseValue = step.value;
-      break;
+      return true;
     case StepOutcome::kTooLarge:
       ShowDirectMessage(kGreater);
       break;
@@ -103,14 +104,15 @@ void DivideToBase(long double factor) {
       ShowDirectMessage(kLess);
       break;
   }
+  return false;
 }
 
-void DivideFromBase(long double value, long double factor) {
+bool DivideFromBase(long double value, long double factor) {
   const StepResult step = CheckedQuotient(value, factor);
   switch (step.outcome) {
     case StepOutcome::kAccepted:
       ResultValue = step.value;
-      break;
+      return true;
     case StepOutcome::kTooLarge:
       ShowDirectMessage(kGreater);
       break;
@@ -118,6 +120,7 @@ void DivideFromBase(long double value, long double factor) {
       ShowDirectMessage(kLessFromBase);
       break;
   }
+  return false;
 }
 
 void ShowMessage(std::string_view text) {

@@ -11,11 +11,12 @@ namespace kalvor::engine {
 void EnterValue(std::string_view unitText);
 
 // BaseValue := EnteredValue x factor, or EnteredValue / factor; ResultValue :=
-// value / factor. Out of range, the target is left as it was and a message
-// is shown.
-void MultiplyToBase(long double factor);
-void DivideToBase(long double factor);
-void DivideFromBase(long double value, long double factor);
+// value / factor. Out of range, the target is left as it was, a message is
+// shown and the step returns false: the screen then shows no result, which
+// would be the previous conversion's.
+bool MultiplyToBase(long double factor);
+bool DivideToBase(long double factor);
+bool DivideFromBase(long double value, long double factor);
 
 // Shows `value` and the unit's name until the user dismisses them; Alt-X ends
 // the program instead of returning.

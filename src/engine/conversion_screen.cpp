@@ -64,14 +64,26 @@ long double FactorOf(std::span<const Unit> units, int item) {
   return units[static_cast<std::size_t>(item - 1)].factor.Value();
 }
 
-// Runs a to-list until a unit is chosen (true; ResultValue is set) or the
-// user leaves (false).
-bool RunToLoop(ui::PickList& list, std::span<const Unit> units) {
+// After a refused step the key that dismissed its message is still waiting:
+// it is taken here, and Alt-X still ends the program.
+void TakeDismissingKey() {
+  const ui::KeyEvent key = ui::ReadKey();
+  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
+}
+
+// Runs a to-list until a unit is chosen or the user leaves; true when a
+// result is there to show. After a refused from-step (`baseValid` false) a
+// chosen unit converts nothing.
+bool RunToLoop(ui::PickList& list, std::span<const Unit> units, bool baseValid) {
   for (;;) {
     const ui::Command command = list.Run();
     list.Hide();
     if (command == ui::cmdSelect) {
-      DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()));
+      if (!baseValid) return false;
+      if (!DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()))) {
+        TakeDismissingKey();
+        return false;
+      }
       return true;
     }
     if (command == ui::cmdHelp) {
@@ -99,6 +111,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
   from->AddTitle(FromTitleText(screen.fromTitle), ui::TitlePlace::kTopCentre);
   from->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
 
+  bool baseValid = true;
   for (;;) {
     const ui::Command command = from->Run();
     from->Hide();
@@ -110,11 +123,8 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
       const int item = from->HighlightedItem();
       const DirectItem* direct = DirectConversion(screen, item);
       const long double factor = FactorOf(screen.from.units, item);
-      if (direct != nullptr && direct->step == FromStep::kDivide) {
-        DivideToBase(factor);
-      } else {
-        MultiplyToBase(factor);
-      }
+      baseValid = direct != nullptr && direct->step == FromStep::kDivide ? DivideToBase(factor)
+                                                                         : MultiplyToBase(factor);
       break;
     }
     if (command == ui::cmdHelp) {
@@ -128,6 +138,10 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
 
   const int item = from->HighlightedItem();
   if (const DirectItem* direct = DirectConversion(screen, item); direct != nullptr) {
+    if (!baseValid) {
+      TakeDismissingKey();
+      return;
+    }
     ShowResult(BaseValue, direct->resultName, direct->resultWidth);
     return;
   }
@@ -138,7 +152,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
     ToPhaseColours(*from);
     from->SetFrameChars(ui::kSingleFrame);
     if (screen.sameWindowCount > 0) from->SetItemCount(screen.sameWindowCount);
-    if (!RunToLoop(*from, screen.from.units)) return;
+    if (!RunToLoop(*from, screen.from.units, baseValid)) return;
     ShowResult(ResultValue, from->HighlightedText(), screen.resultWidth);
     return;
   }
@@ -149,7 +163,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
                                                        : BottomTitle(classText, spec.bottomClose),
                ui::TitlePlace::kBottomCentre);
   ToPhaseColours(*to);
-  if (!RunToLoop(*to, spec.list.units)) {
+  if (!RunToLoop(*to, spec.list.units, baseValid)) {
     to.reset();
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "shell/help.h"
 #include "shell/main_screen.h"
 #include "ui/screen.h"
 
@@ -27,6 +28,7 @@ int StartFailure(std::string_view first, std::string_view second) {
 void ShutdownScreen(MainScreen& main) {
   main.Destroy();
   engine::DestroySharedWindows();
+  DestroyHelpWindow();
   ui::SetBrightBackground(false);
   ui::EndScreen();
 }
@@ -42,6 +44,11 @@ int RunProgram() {
     }
     return 0;
   }
+  if (!BuildHelpWindow()) {
+    return StartFailure("Failed to initialize Help Window.",
+                        "Kalvor requires at least 540K memory.");
+  }
+  engine::SetHelpService(ShowHelp);
   if (!engine::BuildSharedWindows()) {
     return StartFailure("Failed to build the conversion windows.",
                         "Kalvor requires at least 540K free memory.");

@@ -3,12 +3,16 @@
 #include <ncursesw/panel.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/curses_paint.h"
 #include "ui/screen.h"
+#include "ui/screen_note.h"
 
 namespace kalvor::ui {
 namespace {
+
+constexpr Attr kComplaint{0x4F, 0x70};
 
 // A one-row window on top of everything, alive while the field is edited.
 class FieldWindow {
@@ -56,6 +60,13 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
   std::size_t cursor = edit.size();
   std::size_t first = 0;
   bool pristine = true;  // the first character typed replaces the text
+  // The field's complaint, shown under it until the next key.
+  std::unique_ptr<ScreenNote> note;
+  auto complain = [&note, &place](std::string_view text) {
+    Beep();
+    const int col = std::max(1, (ScreenCols() - static_cast<int>(text.size())) / 2 + 1);
+    note = std::make_unique<ScreenNote>(text, place.row + 1, col, kComplaint);
+  };
   for (;;) {
     if (window.Ok()) {
       const auto width = static_cast<std::size_t>(window.Width());
@@ -65,6 +76,7 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
       window.Draw(edit, cursor, first, pristine ? attrs_[0] : attrs_[1], attrs_[2]);
     }
     const KeyEvent event = ReadKey();
+    note.reset();
     if (event.code == key::kMouse) continue;
     const Command command = commands_.Lookup(event.code);
     if (command == cmdToolkitHelp) {
@@ -77,6 +89,7 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
         endCommand_ = cmdSelect;
         return endCommand_;
       }
+      complain("Invalid number");
       continue;
     }
     if (command != cmdNone) {
@@ -86,7 +99,7 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
     if (IsPrintable(event.code)) {
       const char ch = static_cast<char>(event.code);
       if (allowed.find(ch) == std::string_view::npos) {
-        Beep();
+        complain("Illegal character entered");
         continue;
       }
       if (pristine) {

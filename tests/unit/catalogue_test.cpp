@@ -7,7 +7,21 @@
 
 #include "catalogue/acceleration.h"
 #include "catalogue/angle.h"
+#include "catalogue/area.h"
 #include "catalogue/class_table.h"
+#include "catalogue/concentration.h"
+#include "catalogue/density.h"
+#include "catalogue/energy_flux.h"
+#include "catalogue/energy_work.h"
+#include "catalogue/force_per_length.h"
+#include "catalogue/length.h"
+#include "catalogue/mass.h"
+#include "catalogue/mass_per_area.h"
+#include "catalogue/mass_per_length.h"
+#include "catalogue/power.h"
+#include "catalogue/pressure.h"
+#include "catalogue/time.h"
+#include "catalogue/volume.h"
 #include "engine/conversion_step.h"
 #include "engine/number_text.h"
 #include "engine/screen_description.h"
@@ -32,6 +46,20 @@ struct DescribedScreen {
 const DescribedScreen kScreens[] = {
     {"ACCELERATION", &kAccelerationScreen, {9}},
     {"ANGLE", &kAngleScreen, {7}},
+    {"AREA", &kAreaScreen, {32}},
+    {"CAPACITY / VOLUME", &kVolumeScreen, {89}},
+    {"CONCENTRATION", &kConcentrationScreen, {24}},
+    {"DENSITY", &kDensityScreen, {19}},
+    {"ENERGY / WORK", &kEnergyWorkScreen, {41}},
+    {"ENERGY PER UNIT AREA TIME", &kEnergyFluxScreen, {12}},
+    {"FORCE PER UNIT LENGTH", &kForcePerLengthScreen, {3}},
+    {"LENGTH", &kLengthScreen, {81}},
+    {"MASS", &kMassScreen, {47}},
+    {"MASS PER UNIT AREA", &kMassPerAreaScreen, {4}},
+    {"MASS PER UNIT LENGTH", &kMassPerLengthScreen, {6}},
+    {"POWER", &kPowerScreen, {47}},
+    {"PRESSURE", &kPressureScreen, {39}},
+    {"TIME", &kTimeScreen, {31}},
 };
 
 void CheckList(const UnitListSpec& list, int expectedCount) {

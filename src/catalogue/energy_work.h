@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/screen_description.h"
+
+namespace kalvor::catalogue {
+
+// ENERGY and WORK: 41 units in one window; base unit joule.
+extern const engine::ScreenDescription kEnergyWorkScreen;
+
+}  // namespace kalvor::catalogue

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/screen_description.h"
+
+namespace kalvor::catalogue {
+
+// POWER: 47 units in one window; base unit watt.
+extern const engine::ScreenDescription kPowerScreen;
+
+}  // namespace kalvor::catalogue

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/screen_description.h"
+
+namespace kalvor::catalogue {
+
+// CAPACITY and VOLUME: 89 units in one window of two columns; base unit
+// cubic metre.
+extern const engine::ScreenDescription kVolumeScreen;
+
+}  // namespace kalvor::catalogue
