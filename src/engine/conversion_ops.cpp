@@ -135,6 +135,18 @@ void ShowMessage(std::string_view text) {
   window.Hide();
 }
 
+void ShowNotice(std::string_view text) {
+  ui::WriteLineOutside(text);
+  ui::Window& window = ResultWindow();
+  window.Clear();
+  window.WriteCentred(text, 3, kMessageAttr);
+  window.Show();
+  ui::HideCursor();
+  const ui::KeyEvent key = ui::ReadKey();
+  window.Hide();
+  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
+}
+
 void ShowResult(long double value, std::string_view unitText, int width) {
   ui::EntryField& field = ValueField();
   field.SetHelpIndex(kResultHelp);

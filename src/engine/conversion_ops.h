@@ -26,4 +26,9 @@ void ShowResult(long double value, std::string_view unitText, int width);
 // pending, followed by an Esc.
 void ShowMessage(std::string_view text);
 
+// A line the program must say outside a conversion: written to standard
+// output (where it stays once the program has ended) and shown in the result
+// window until a key is pressed.
+void ShowNotice(std::string_view text);
+
 }  // namespace kalvor::engine

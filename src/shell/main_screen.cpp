@@ -7,6 +7,7 @@
 #include "engine/conversion_screen.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "shell/notation_dialog.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
 
@@ -105,7 +106,7 @@ void MainScreen::RunClassMenu() {
     } else if (command == ui::cmdExit) {
       engine::Shutdown();
     } else if (command == ui::cmdOptions) {
-      // The notation dialog comes with the stored option.
+      NotationDialog(*notationList_);
     } else if (command == ui::cmdHelp) {
       engine::ShowHelp(classMenu_->HighlightedItem() + kClassHelpOffset);
     }

@@ -4,8 +4,11 @@
 
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "engine/values.h"
+#include "shell/config_record.h"
 #include "shell/help.h"
 #include "shell/main_screen.h"
+#include "shell/notation_dialog.h"
 #include "ui/screen.h"
 
 namespace kalvor::shell {
@@ -36,6 +39,8 @@ void ShutdownScreen(MainScreen& main) {
 }  // namespace
 
 int RunProgram() {
+  NoteProgramPath();
+  engine::SetNotationMode(StoredNotationMode());
   if (!ui::StartScreen(kMinCols, kMinRows)) {
     // Left while the terminal was too small, or no terminal to run in.
     if (!ui::ScreenStarted() && (isatty(0) == 0 || isatty(1) == 0)) {

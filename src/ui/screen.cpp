@@ -402,6 +402,24 @@ void PushKey(KeyEvent key) {
   g_state.pending.push_back(key);
 }
 
+void WriteLineOutside(std::string_view line) {
+  if (!g_state.started) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return;
+  }
+  Refresh();
+  def_prog_mode();
+  endwin();
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputs("\r\n", stdout);
+  std::fflush(stdout);
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  Refresh();
+}
+
 void Refresh() {
   if (!g_state.started) return;
   update_panels();

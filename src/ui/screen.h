@@ -35,6 +35,10 @@ void WaitForInput();
 // Puts a key behind every key already waiting.
 void PushKey(KeyEvent key);
 
+// Writes a line to standard output past the full screen, which is put back
+// whole afterwards: the line stays in the terminal's normal screen.
+void WriteLineOutside(std::string_view line);
+
 // Sends every pending change of the screen to the terminal.
 void Refresh();
 void HideCursor();

@@ -27,6 +27,8 @@ class KalvorSession {
 
   Terminal& operator*() { return terminal_; }
   Terminal* operator->() { return &terminal_; }
+  const Terminal& operator*() const { return terminal_; }
+  const Terminal* operator->() const { return &terminal_; }
   const std::string& Directory() const { return copy_.Directory(); }
 
   // The class menu is complete: its last item and the main window's bottom line.

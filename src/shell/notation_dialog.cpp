@@ -1,0 +1,73 @@
+#include "shell/notation_dialog.h"
+
+#include <string>
+
+#include "engine/conversion_ops.h"
+#include "engine/program_services.h"
+#include "engine/values.h"
+#include "shell/config_record.h"
+#include "shell/help.h"
+#include "shell/program_file.h"
+
+namespace kalvor::shell {
+namespace {
+
+constexpr int kNotationHelp = 2;
+constexpr std::size_t kBufferSize = 4096;
+
+std::string& ProgramPath() {
+  static std::string path;
+  return path;
+}
+
+// The failure lines go to standard output, and onto the screen, which the
+// line alone would garble.
+void Report(std::string_view line) {
+  engine::ShowNotice(line);
+}
+
+}  // namespace
+
+void NoteProgramPath() {
+  ProgramPath() = OwnExecutablePath();
+}
+
+void StoreConfiguration() {
+  auto file = OpenProgramFile(ProgramPath(), TimeStampMode::kAsWritten, kBufferSize);
+  if (!file) {
+    Report("Unable to modify EXE file");
+    return;
+  }
+  const auto marker = ConfigMarker();
+  if (!FindMarker(*file, marker, 0)) {
+    Report("Unable to locate configuration data.");
+    CloseProgramFile(*file);
+    return;
+  }
+  StoreAt(*file, *file->recordPosition, ConfigRecord());
+  const bool failed = file->result != 0;
+  CloseProgramFile(*file);
+  if (failed) Report("Error storing 'option'configuration data.");
+}
+
+void NotationDialog(ui::PickList& list) {
+  list.SetInitialItem(engine::NotationMode() == 1 ? 1 : 2);
+  list.Show();
+  ui::Command command = ui::cmdNone;
+  for (;;) {
+    command = list.Run();
+    if (command == ui::cmdSelect) {
+      const int mode = list.HighlightedItem() == 1 ? 1 : 0;
+      engine::SetNotationMode(mode);
+      SetStoredNotationMode(mode);
+      StoreConfiguration();
+    } else if (command == ui::cmdHelp) {
+      ShowHelp(kNotationHelp);
+    }
+    if (command == ui::cmdQuit || command == ui::cmdSelect || command == ui::cmdExit) break;
+  }
+  list.Hide();
+  if (command == ui::cmdExit) engine::Shutdown();
+}
+
+}  // namespace kalvor::shell

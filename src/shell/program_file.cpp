@@ -1,0 +1,205 @@
+#include "shell/program_file.h"
+
+#include <fcntl.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+
+namespace kalvor::shell {
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Reads exactly `count` bytes at `offset`; false on failure or a short file.
+bool ReadAt(int fd, unsigned char* into, std::size_t count, off_t offset) {
+  while (count > 0) {
+    const ssize_t n = pread(fd, into, count, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    into += n;
+    count -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t n = write(fd, bytes, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void Fail(ProgramFile& file, int error, bool searchOrWrite) {
+  if (file.result == 0) file.result = error + (searchOrWrite ? kSearchOrWriteFailure : 0);
+}
+
+std::ptrdiff_t SearchFront(const unsigned char* data, std::size_t length,
+                           std::span<const unsigned char> pattern) {
+  const auto* end = data + length;
+  const auto* found = std::search(data, end, pattern.begin(), pattern.end());
+  return found == end ? -1 : found - data;
+}
+
+}  // namespace
+
+std::string OwnExecutablePath() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  return std::string(path, static_cast<std::size_t>(n));
+}
+
+std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMode timeStamps,
+                                           std::size_t bufferSize) {
+  ProgramFile file;
+  file.path = path;
+  file.timeStamps = timeStamps;
+  file.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file.fd < 0) return std::nullopt;
+  // The file is replaced by renaming a new one over it: its directory must
+  // take a new file, and the file itself must not be marked read-only (its
+  // write bits are honoured even for a user whom the system would let write).
+  const std::string directory = DirectoryOf(path);
+  if (fstat(file.fd, &file.opened) != 0 || !S_ISREG(file.opened.st_mode) ||
+      (file.opened.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0 ||
+      access(directory.c_str(), W_OK | X_OK) != 0) {
+    close(file.fd);
+    return std::nullopt;
+  }
+  file.size = file.opened.st_size;
+  file.buffer.resize(bufferSize);
+  return file;
+}
+
+bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance) {
+  file.recordPosition.reset();
+  const std::size_t capacity = file.buffer.size();
+  const std::size_t n = pattern.size();
+  if (n == 0 || capacity <= n) return false;
+  unsigned char* buffer = file.buffer.data();
+  // The bytes searched end here; everything before it is searched, in reads
+  // of the buffer's size from the end backwards.
+  const off_t end = file.size - startDistance;
+  if (end < static_cast<off_t>(n)) return false;
+  off_t position = std::max<off_t>(0, end - static_cast<off_t>(capacity));
+  std::size_t length = static_cast<std::size_t>(end - position);
+  if (!ReadAt(file.fd, buffer, length, position)) {
+    Fail(file, errno, true);
+    return false;
+  }
+  std::ptrdiff_t found = SearchFront(buffer, length, pattern);
+  while (found < 0 && position > 0) {
+    // Keep the first n bytes of what was read, right behind the next read,
+    // so that a pattern lying across the two reads is found. Only the bytes
+    // before the previous read are read, however close to the start.
+    const off_t next = std::max<off_t>(0, position - static_cast<off_t>(capacity - n));
+    const std::size_t count = static_cast<std::size_t>(position - next);
+    std::memmove(buffer + count, buffer, n);
+    if (!ReadAt(file.fd, buffer, count, next)) {
+      Fail(file, errno, true);
+      return false;
+    }
+    position = next;
+    length = count + n;
+    found = SearchFront(buffer, length, pattern);
+  }
+  if (found < 0) return false;
+  file.recordPosition = position + found;
+  return true;
+}
+
+void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> bytes) {
+  if (file.result != 0) return;
+  if (position < 0 || position + static_cast<off_t>(bytes.size()) > file.size) {
+    Fail(file, EINVAL, true);
+    return;
+  }
+  std::string temporary = file.path + ".XXXXXX";
+  const int out = mkstemp(temporary.data());
+  if (out < 0) {
+    Fail(file, errno, true);
+    return;
+  }
+  // Copy the file through the buffer, patching the bytes on the way.
+  bool ok = true;
+  const std::size_t capacity = std::max<std::size_t>(file.buffer.size(), 1);
+  for (off_t offset = 0; ok && offset < file.size;) {
+    const std::size_t count =
+        static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(capacity), file.size - offset));
+    ok = ReadAt(file.fd, file.buffer.data(), count, offset);
+    if (!ok) break;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const off_t at = position + static_cast<off_t>(i);
+      if (at >= offset && at < offset + static_cast<off_t>(count)) {
+        file.buffer[static_cast<std::size_t>(at - offset)] = bytes[i];
+      }
+    }
+    ok = WriteAll(out, file.buffer.data(), count);
+    offset += static_cast<off_t>(count);
+  }
+  ok = ok && fchmod(out, file.opened.st_mode & 07777) == 0;
+  ok = ok && fsync(out) == 0;
+  const int error = errno;
+  ok = close(out) == 0 && ok;
+  ok = ok && rename(temporary.c_str(), file.path.c_str()) == 0;
+  if (!ok) {
+    Fail(file, error != 0 ? error : errno, true);
+    unlink(temporary.c_str());
+    return;
+  }
+  // Make the rename itself durable.
+  const int directory = open(DirectoryOf(file.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+  file.written = true;
+}
+
+void CloseProgramFile(ProgramFile& file) {
+  file.buffer.clear();
+  file.buffer.shrink_to_fit();
+  if (file.written && file.timeStamps != TimeStampMode::kAsWritten) {
+    timespec times[2] = {file.opened.st_atim, file.opened.st_mtim};
+    if (file.timeStamps == TimeStampMode::kTodayAtSameTime) {
+      // Today's date with the time of day the file had.
+      const time_t now = time(nullptr);
+      tm today{};
+      tm then{};
+      localtime_r(&now, &today);
+      localtime_r(&file.opened.st_mtim.tv_sec, &then);
+      today.tm_hour = then.tm_hour;
+      today.tm_min = then.tm_min;
+      today.tm_sec = then.tm_sec;
+      today.tm_isdst = -1;
+      times[1].tv_sec = mktime(&today);
+      times[0] = times[1];
+    }
+    if (utimensat(AT_FDCWD, file.path.c_str(), times, 0) != 0) Fail(file, errno, false);
+  }
+  if (file.fd >= 0 && close(file.fd) != 0) Fail(file, errno, false);
+  file.fd = -1;
+}
+
+}  // namespace kalvor::shell

@@ -1,0 +1,60 @@
+// The program's own executable, searched for its configuration record and
+// written back safely: the only code of the program that writes a file.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kalvor::shell {
+
+// What the file's date and time become when it is closed.
+enum class TimeStampMode {
+  kRestore = 0,          // the date and time it had when opened
+  kTodayAtSameTime = 1,  // today's date, the time of day it had
+  kAsWritten = 2,        // whatever the system gives the written file
+};
+
+// Result codes: 0 while all is well; otherwise the system's error code of the
+// first failure, plus this when it came while searching or writing.
+inline constexpr int kSearchOrWriteFailure = 10000;
+
+struct ProgramFile {
+  std::string path;
+  int fd = -1;
+  std::vector<unsigned char> buffer;
+  off_t size = 0;
+  struct stat opened {};  // mode and times as opened
+  TimeStampMode timeStamps = TimeStampMode::kAsWritten;
+  std::optional<off_t> recordPosition;
+  int result = 0;
+  bool written = false;
+};
+
+// The program's own path as the system knows it (not argument 0).
+std::string OwnExecutablePath();
+
+// Opens `path` to be searched and rewritten; nothing when it cannot be read,
+// or cannot be replaced (a read-only file or directory).
+std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMode timeStamps,
+                                           std::size_t bufferSize);
+
+// Searches backwards from `startDistance` bytes before the end for
+// `pattern`; records and reports where it starts.
+bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance);
+
+// Writes `bytes` at `position`: a patched copy of the file is written beside
+// it, flushed, given the file's mode and renamed over it, so that the file is
+// always either the old one or the new one. On failure the file is left as it
+// was and the result code is set.
+void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> bytes);
+
+// Applies the time-stamp mode to a written file and closes it.
+void CloseProgramFile(ProgramFile& file);
+
+}  // namespace kalvor::shell

@@ -1,0 +1,213 @@
+// Finding the configuration record in a file and storing it safely.
+#include "shell/program_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/config_record.h"
+
+namespace kalvor::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 9-byte pattern built here, so this binary holds no copy of the real one.
+const std::vector<unsigned char> kPattern = {6, 'T', 'E', 'S', 'T', 'E', 'R', 0, 0};
+
+class ProgramFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/kalvor-program-file-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    directory_ = name;
+    path_ = directory_ + "/program";
+  }
+  void TearDown() override {
+    fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(directory_);
+  }
+
+  // A file of `size` bytes of filler (never forming the pattern) with the
+  // pattern at `at` (or nowhere, for at < 0).
+  std::vector<unsigned char> Write(std::size_t size, long at) {
+    std::vector<unsigned char> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(0x20 + i % 90);
+    if (at >= 0) std::copy(kPattern.begin(), kPattern.end(), bytes.begin() + at);
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
+    return bytes;
+  }
+  std::vector<unsigned char> Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::optional<off_t> Find(std::size_t bufferSize) {
+    auto file = OpenProgramFile(path_, TimeStampMode::kAsWritten, bufferSize);
+    EXPECT_TRUE(file.has_value());
+    if (!file) return std::nullopt;
+    const bool found = FindMarker(*file, kPattern, 0);
+    EXPECT_EQ(found, file->recordPosition.has_value());
+    EXPECT_EQ(file->result, 0);
+    const auto position = file->recordPosition;
+    CloseProgramFile(*file);
+    return position;
+  }
+
+  std::string directory_;
+  std::string path_;
+};
+
+TEST_F(ProgramFileTest, FindsThePatternWhereverItLies) {
+  // Every placement around the edges of the reads, on files a little shorter
+  // and longer than one, two and three reads. The reads go backwards from the
+  // end, each keeping the pattern's length of the one after it.
+  for (const std::size_t buffer : {16u, 4096u}) {
+    const std::size_t step = buffer - kPattern.size();
+    std::vector<std::size_t> sizes;
+    for (const std::size_t reads : {1u, 2u, 3u}) {
+      const std::size_t edge = buffer + (reads - 1) * step;
+      for (long d = -10; d <= 10; ++d) sizes.push_back(edge + d);
+    }
+    sizes.push_back(kPattern.size());
+    sizes.push_back(kPattern.size() + 1);
+    for (const std::size_t size : sizes) {
+      for (std::size_t at = 0; at + kPattern.size() <= size; ++at) {
+        // The big buffer: only the placements near a read's edge matter.
+        if (buffer == 4096 && at > 40 && size - at > 40 && (size - at) % step > 40 &&
+            step - (size - at) % step > 40) {
+          continue;
+        }
+        Write(size, static_cast<long>(at));
+        const auto found = Find(buffer);
+        ASSERT_TRUE(found.has_value()) << "buffer " << buffer << " size " << size << " at " << at;
+        ASSERT_EQ(*found, static_cast<off_t>(at)) << "buffer " << buffer << " size " << size;
+      }
+    }
+  }
+}
+
+TEST_F(ProgramFileTest, ThePatternAcrossTheLastReadIsFound) {
+  // With a 4096-byte buffer, a file of 8176 to 8182 bytes reaches back to its
+  // start with a short last read; a pattern lying across that boundary used to
+  // be missed.
+  for (std::size_t size = 8176; size <= 8182; ++size) {
+    for (std::size_t at = 4079; at <= 4085; ++at) {
+      Write(size, static_cast<long>(at));
+      const auto found = Find(4096);
+      ASSERT_TRUE(found.has_value()) << "size " << size << " at " << at;
+      EXPECT_EQ(*found, static_cast<off_t>(at));
+    }
+  }
+}
+
+TEST_F(ProgramFileTest, AFileWithoutThePatternIsLeftUntouched) {
+  const auto before = Write(10000, -1);
+  EXPECT_FALSE(Find(4096).has_value());
+  EXPECT_EQ(Read(), before);
+  Write(5, -1);  // shorter than the pattern
+  EXPECT_FALSE(Find(4096).has_value());
+}
+
+TEST_F(ProgramFileTest, StoringChangesOnlyTheRecordAndKeepsTheMode) {
+  auto expected = Write(20000, 12345);
+  const std::array<unsigned char, 3> record = {'a', 'b', 'c'};
+  auto file = OpenProgramFile(path_, TimeStampMode::kAsWritten, 4096);
+  ASSERT_TRUE(file.has_value());
+  ASSERT_TRUE(FindMarker(*file, kPattern, 0));
+  StoreAt(*file, *file->recordPosition + 9, record);
+  EXPECT_EQ(file->result, 0);
+  CloseProgramFile(*file);
+  std::copy(record.begin(), record.end(), expected.begin() + 12345 + 9);
+  EXPECT_EQ(Read(), expected);
+  EXPECT_EQ(fs::status(path_).permissions(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
+  // Nothing else is left in the directory.
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProgramFileTest, TimeStampModes) {
+  const std::array<unsigned char, 1> record = {'x'};
+  for (const TimeStampMode mode : {TimeStampMode::kRestore, TimeStampMode::kTodayAtSameTime}) {
+    Write(100, 10);
+    // A date long ago, at 13:14:15 local time.
+    tm old{};
+    old.tm_year = 99;
+    old.tm_mon = 5;
+    old.tm_mday = 7;
+    old.tm_hour = 13;
+    old.tm_min = 14;
+    old.tm_sec = 15;
+    old.tm_isdst = -1;
+    const timespec times[2] = {{mktime(&old), 0}, {mktime(&old), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+
+    auto file = OpenProgramFile(path_, mode, 64);
+    ASSERT_TRUE(file.has_value());
+    StoreAt(*file, 0, record);
+    CloseProgramFile(*file);
+    EXPECT_EQ(file->result, 0);
+    struct stat after {};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    tm written{};
+    localtime_r(&after.st_mtim.tv_sec, &written);
+    EXPECT_EQ(written.tm_hour * 3600 + written.tm_min * 60 + written.tm_sec,
+              13 * 3600 + 14 * 60 + 15);
+    if (mode == TimeStampMode::kRestore) {
+      EXPECT_EQ(after.st_mtim.tv_sec, times[1].tv_sec);
+    } else {
+      const time_t now = time(nullptr);
+      tm today{};
+      localtime_r(&now, &today);
+      EXPECT_EQ(written.tm_yday, today.tm_yday);
+      EXPECT_EQ(written.tm_year, today.tm_year);
+    }
+  }
+}
+
+TEST_F(ProgramFileTest, AReadOnlyFileOrDirectoryIsNotOpened) {
+  Write(100, 10);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(OpenProgramFile(path_, TimeStampMode::kAsWritten, 4096).has_value());
+  EXPECT_FALSE(OpenProgramFile(directory_ + "/missing", TimeStampMode::kAsWritten, 4096));
+}
+
+TEST_F(ProgramFileTest, AFailedStoreLeavesTheFileAsItWas) {
+  const auto before = Write(5000, 100);
+  auto file = OpenProgramFile(path_, TimeStampMode::kAsWritten, 4096);
+  ASSERT_TRUE(file.has_value());
+  // A position beyond the file cannot be written.
+  const std::array<unsigned char, 4> record = {1, 2, 3, 4};
+  StoreAt(*file, 4998, record);
+  EXPECT_GE(file->result, kSearchOrWriteFailure);
+  CloseProgramFile(*file);
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST(ConfigRecordTest, TheRecordStartsWithItsMarkerAndShipsTenNotation) {
+  const auto record = ConfigRecord();
+  const auto marker = ConfigMarker();
+  EXPECT_EQ(record.size(), 117u);
+  EXPECT_EQ(marker[0], 6);
+  EXPECT_EQ(std::string(marker.begin() + 1, marker.begin() + 7), "KALVOR");
+  EXPECT_EQ(marker[7], 0);
+  EXPECT_EQ(marker[8], 0);
+  EXPECT_EQ(StoredNotationMode(), 0);
+  SetStoredNotationMode(1);
+  EXPECT_EQ(record[9], 1);
+  SetStoredNotationMode(0);
+}
+
+}  // namespace
+}  // namespace kalvor::shell
