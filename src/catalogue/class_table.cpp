@@ -7,16 +7,25 @@
 #include "catalogue/area.h"
 #include "catalogue/concentration.h"
 #include "catalogue/density.h"
+#include "catalogue/electricity_magnetism.h"
 #include "catalogue/energy_flux.h"
 #include "catalogue/energy_work.h"
+#include "catalogue/flow.h"
+#include "catalogue/force.h"
 #include "catalogue/force_per_length.h"
+#include "catalogue/heat.h"
 #include "catalogue/length.h"
+#include "catalogue/light.h"
 #include "catalogue/mass.h"
 #include "catalogue/mass_per_area.h"
 #include "catalogue/mass_per_length.h"
 #include "catalogue/power.h"
 #include "catalogue/pressure.h"
+#include "catalogue/radiation.h"
 #include "catalogue/time.h"
+#include "catalogue/torque.h"
+#include "catalogue/velocity.h"
+#include "catalogue/viscosity.h"
 #include "catalogue/volume.h"
 
 namespace kalvor::catalogue {
@@ -27,40 +36,40 @@ constexpr std::array<ConversionClass, 38> kClasses = {{
     {"ACCELERATION",              &kAccelerationScreen, nullptr},
     {"ANGLE",                     &kAngleScreen,        nullptr},
     {"AREA",                      &kAreaScreen,         nullptr},
-    {"BENDING MOMENT",            nullptr,              nullptr},
+    {"BENDING MOMENT",            &kTorqueScreen,       nullptr},
     {"CAPACITY",                  &kVolumeScreen,       nullptr},
     {"CONCENTRATION",             &kConcentrationScreen, nullptr},
     {"DENSITY",                   &kDensityScreen,      nullptr},
-    {"ELECTRICITY / MAGNETISM",   nullptr,              nullptr},
+    {"ELECTRICITY / MAGNETISM",   &kElectricityMagnetismScreen, nullptr},
     {"ENERGY",                    &kEnergyWorkScreen,   nullptr},
     {"ENERGY PER UNIT AREA TIME", &kEnergyFluxScreen,   nullptr},
-    {"FLOW",                      nullptr,              nullptr},
-    {"FORCE",                     nullptr,              nullptr},
+    {"FLOW",                      &kFlowScreen,         nullptr},
+    {"FORCE",                     &kForceScreen,        nullptr},
     {"FORCE PER UNIT AREA",       &kPressureScreen,     nullptr},
     {"FORCE PER UNIT LENGTH",     &kForcePerLengthScreen, nullptr},
-    {"HEAT",                      nullptr,              nullptr},
+    {"HEAT",                      &kHeatScreen,         nullptr},
     {"LENGTH",                    &kLengthScreen,       nullptr},
-    {"LIGHT",                     nullptr,              nullptr},
+    {"LIGHT",                     &kLightScreen,        nullptr},
     {"MASS",                      &kMassScreen,         nullptr},
     {"MASS PER UNIT AREA",        &kMassPerAreaScreen,  nullptr},
     {"MASS PER UNIT CAPACITY",    &kDensityScreen,      nullptr},
     {"MASS PER UNIT LENGTH",      &kMassPerLengthScreen, nullptr},
-    {"MASS PER UNIT TIME",        nullptr,              nullptr},
+    {"MASS PER UNIT TIME",        &kFlowScreen,         nullptr},
     {"MASS PER UNIT VOLUME",      &kDensityScreen,      nullptr},
     {"MASS CAPACITY",             &kDensityScreen,      nullptr},
     {"MATERIAL DENSITY",          nullptr,              nullptr},
     {"POWER",                     &kPowerScreen,        nullptr},
     {"PRESSURE",                  &kPressureScreen,     nullptr},
-    {"RADIATION UNITS",           nullptr,              nullptr},
+    {"RADIATION UNITS",           &kRadiationScreen,    nullptr},
     {"STRESS",                    &kPressureScreen,     nullptr},
     {"TEMPERATURE",               nullptr,              nullptr},
     {"TIME",                      &kTimeScreen,         nullptr},
-    {"TORQUE",                    nullptr,              nullptr},
-    {"TORQUE PER UNIT LENGTH",    nullptr,              nullptr},
-    {"VELOCITY",                  nullptr,              nullptr},
-    {"VISCOSITY",                 nullptr,              nullptr},
+    {"TORQUE",                    &kTorqueScreen,       nullptr},
+    {"TORQUE PER UNIT LENGTH",    &kTorqueScreen,       nullptr},
+    {"VELOCITY",                  &kVelocityScreen,     nullptr},
+    {"VISCOSITY",                 &kViscosityScreen,    nullptr},
     {"VOLUME",                    &kVolumeScreen,       nullptr},
-    {"VOLUME PER UNIT TIME",      nullptr,              nullptr},
+    {"VOLUME PER UNIT TIME",      &kFlowScreen,         nullptr},
     {"WORK",                      &kEnergyWorkScreen,   nullptr},
 }};
 // clang-format on

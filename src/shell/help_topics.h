@@ -1,4 +1,15 @@
-// The program's numbered help topics.
+// The help window's 56 numbered topics: their names and texts.
+//
+// Topics 1 to 18 are general; some of them are shown for one step of a
+// conversion (2 the notation list, 4 a CONVERT FROM list, 5 the value field,
+// 6 a CONVERT TO list, 7 the result). Topics 19 to 56 describe the classes of
+// the class menu in its order: class item k has topic k + 18, and its name is
+// the item's text.
+//
+// Names and texts are in the program's character set (ui/charset.h). A text
+// is made of paragraphs separated by a blank line ("\n\n"), which the help
+// window word-wraps to 68 columns; a single "\n" forces a line break, and a
+// line ended that way is never longer than 68 columns.
 #pragma once
 
 #include <span>
@@ -7,9 +18,11 @@
 namespace kalvor::shell {
 
 struct HelpTopic {
-  std::string_view name;
+  std::string_view name;  // at most 40 characters
   std::string_view text;
 };
+
+inline constexpr int kHelpTopicCount = 56;
 
 // Topic n is HelpTopics()[n - 1]; 56 topics.
 std::span<const HelpTopic> HelpTopics();

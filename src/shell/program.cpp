@@ -1,7 +1,9 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "engine/glyph_set.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
 #include "engine/values.h"
@@ -9,6 +11,8 @@
 #include "shell/help.h"
 #include "shell/main_screen.h"
 #include "shell/notation_dialog.h"
+#include "ui/charset.h"
+#include "ui/console_font.h"
 #include "ui/screen.h"
 
 namespace kalvor::shell {
@@ -26,6 +30,27 @@ int StartFailure(std::string_view first, std::string_view second) {
   std::printf("%.*s\n%.*s\n", static_cast<int>(first.size()), first.data(),
               static_cast<int>(second.size()), second.data());
   return 1;
+}
+
+// On a console whose character generator can be loaded, the superscripts
+// get the program's own glyphs; terminal emulators draw them themselves.
+void LoadGlyphSet() {
+  const auto height = ui::ConsoleFontHeight();
+  if (!height) return;
+  const auto cells = engine::BuildGlyphCells(*height);
+  if (cells.empty()) {
+    ui::WriteLineOutside("Error: Problem building exponentials...");
+    return;
+  }
+  std::vector<ui::ConsoleGlyph> glyphs;
+  for (const engine::GlyphCell& cell : cells) {
+    // Only the superscript codes: the blank cells past them would wipe
+    // characters of the console's own font.
+    if (cell.code > 0x8D) continue;
+    glyphs.push_back({cell.code, ui::kUnicodeOf[cell.code], cell.lines});
+  }
+  ui::LoadConsoleGlyphs(glyphs);
+  ui::Refresh();
 }
 
 void ShutdownScreen(MainScreen& main) {
@@ -49,6 +74,7 @@ int RunProgram() {
     }
     return 0;
   }
+  LoadGlyphSet();
   if (!BuildHelpWindow()) {
     return StartFailure("Failed to initialize Help Window.",
                         "Kalvor requires at least 540K memory.");

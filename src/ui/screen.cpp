@@ -15,6 +15,7 @@
 #include <deque>
 #include <string>
 
+#include "ui/console_font.h"
 #include "ui/curses_paint.h"
 
 namespace kalvor::ui {
@@ -69,6 +70,52 @@ void InstallSignalHandlers() {
 
 void RestoreSignalHandlers() {
   for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &g_state.oldActions[i], nullptr);
+}
+
+// What puts the terminal back after a fatal signal: looked up while all is
+// well, so that the handler only needs system calls safe to make there.
+struct FatalRestore {
+  const char* strings[4] = {};  // attributes off, cursor visible, mouse off, normal screen
+};
+FatalRestore g_fatal;
+
+void WriteString(const char* text) {
+  if (text == nullptr) return;
+  std::size_t length = std::strlen(text);
+  while (length > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, text, length);
+    if (n <= 0) return;
+    text += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void OnFatalSignal(int number) {
+  if (g_state.started) {
+    for (const char* text : g_fatal.strings) WriteString(text);
+    if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_state.originalModes);
+  }
+  RestoreConsoleFont();
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+// Signals whose default is to end the program, other than those that end it
+// in order (SIGINT, SIGTERM, SIGHUP). Under the sanitizers their own handlers
+// report the faults instead.
+void InstallFatalSignalHandlers() {
+#if !defined(__SANITIZE_ADDRESS__)
+  static constexpr int kFatal[] = {SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT,
+                                   SIGQUIT, SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPROF};
+  for (const int number : kFatal) {
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(number, &action, nullptr);
+  }
+#endif
 }
 
 void CheckTermination() {
@@ -315,6 +362,11 @@ bool StartScreen(int minCols, int minRows) {
             ,
             nullptr);
   mouseinterval(0);
+  g_fatal.strings[0] = exit_attribute_mode;
+  g_fatal.strings[1] = cursor_normal;
+  g_fatal.strings[2] = key_mouse != nullptr ? "\033[?1000l\033[?1006l" : nullptr;
+  g_fatal.strings[3] = exit_ca_mode;
+  InstallFatalSignalHandlers();
 
   g_state.cols = 0;
   g_state.rows = 0;
@@ -349,6 +401,7 @@ void EndScreen() {
   if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
   fflush(stdout);
   if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
+  RestoreConsoleFont();
   RestoreSignalHandlers();
   g_state.pending.clear();
   g_state.lookahead = ERR;

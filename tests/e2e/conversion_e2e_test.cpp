@@ -34,7 +34,8 @@ TEST_F(Conversion, AccelerationFromFreeFallToFeetPerSecondSquared) {
   OpenClass(1);
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   EXPECT_TRUE(WaitFor("► ACCELERATION ◄")) << kalvor_->Dump();
-  kalvor_->Type("fr");  // type-ahead to "free fall, standard (g)"
+  kalvor_->Press(Key::F2);  // only the class menu answers F2
+  kalvor_->Type("fr");      // type-ahead to "free fall, standard (g)"
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(kalvor_->WaitForRowText(14, "  free fall, standard (g)  ")) << kalvor_->Dump();
   kalvor_->Type("1");

@@ -66,9 +66,8 @@ TEST(MainScreen, TypingMovesTheHighlightAndEscDoesNothing) {
   EXPECT_EQ(kalvor->Text(14, 32, 11), "TEMPERATURE");
   EXPECT_FALSE(kalvor.Highlighted(4, 5));
 
-  // Esc and F2 leave the menu where it was; arrows still move it.
+  // Esc leaves the menu where it was; arrows still move it.
   kalvor->Press(Key::Esc);
-  kalvor->Press(Key::F2);
   kalvor->Press(Key::Down);
   ASSERT_TRUE(kalvor->WaitFor([&](const Terminal&) { return kalvor.Highlighted(15, 32); }))
       << kalvor->Dump();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,16 +12,25 @@
 #include "catalogue/class_table.h"
 #include "catalogue/concentration.h"
 #include "catalogue/density.h"
+#include "catalogue/electricity_magnetism.h"
 #include "catalogue/energy_flux.h"
 #include "catalogue/energy_work.h"
+#include "catalogue/flow.h"
+#include "catalogue/force.h"
 #include "catalogue/force_per_length.h"
+#include "catalogue/heat.h"
 #include "catalogue/length.h"
+#include "catalogue/light.h"
 #include "catalogue/mass.h"
 #include "catalogue/mass_per_area.h"
 #include "catalogue/mass_per_length.h"
 #include "catalogue/power.h"
 #include "catalogue/pressure.h"
+#include "catalogue/radiation.h"
 #include "catalogue/time.h"
+#include "catalogue/torque.h"
+#include "catalogue/velocity.h"
+#include "catalogue/viscosity.h"
 #include "catalogue/volume.h"
 #include "engine/conversion_step.h"
 #include "engine/number_text.h"
@@ -50,22 +60,35 @@ const DescribedScreen kScreens[] = {
     {"CAPACITY / VOLUME", &kVolumeScreen, {89}},
     {"CONCENTRATION", &kConcentrationScreen, {24}},
     {"DENSITY", &kDensityScreen, {19}},
+    {"ELECTRICITY / MAGNETISM",
+     &kElectricityMagnetismScreen,
+     {87, 12, 10, 8, 8, 6, 7, 8, 3, 7, 9, 9}},
     {"ENERGY / WORK", &kEnergyWorkScreen, {41}},
     {"ENERGY PER UNIT AREA TIME", &kEnergyFluxScreen, {12}},
+    {"FLOW", &kFlowScreen, {54, 3, 3, 2, 10, 2, 34}},
+    {"FORCE", &kForceScreen, {13, 11, 2}},
     {"FORCE PER UNIT LENGTH", &kForcePerLengthScreen, {3}},
+    {"HEAT", &kHeatScreen, {45, 3, 5, 5, 4, 3, 4, 2, 3, 8, 3, 5}},
     {"LENGTH", &kLengthScreen, {81}},
+    {"LIGHT", &kLightScreen, {32, 16, 3, 5, 8}},
     {"MASS", &kMassScreen, {47}},
     {"MASS PER UNIT AREA", &kMassPerAreaScreen, {4}},
     {"MASS PER UNIT LENGTH", &kMassPerLengthScreen, {6}},
     {"POWER", &kPowerScreen, {47}},
     {"PRESSURE", &kPressureScreen, {39}},
+    {"RADIATION UNITS", &kRadiationScreen, {8, 2, 2, 2, 2}},
     {"TIME", &kTimeScreen, {31}},
+    {"TORQUE", &kTorqueScreen, {16, 3}},
+    {"VELOCITY", &kVelocityScreen, {49, 40, 9}},
+    {"VISCOSITY", &kViscosityScreen, {21, 2, 11, 8}},
 };
 
-void CheckList(const UnitListSpec& list, int expectedCount) {
+// Checks the items of a list and returns the places (from 0) of its SI units.
+std::vector<std::size_t> CheckList(const UnitListSpec& list, int expectedCount) {
   EXPECT_EQ(static_cast<int>(list.units.size()), expectedCount);
-  int siUnits = 0;
-  for (const Unit& unit : list.units) {
+  std::vector<std::size_t> siUnits;
+  for (std::size_t i = 0; i < list.units.size(); ++i) {
+    const Unit& unit = list.units[i];
     SCOPED_TRACE(testing::Message() << "unit \"" << ui::ToUtf8(unit.text) << "\"");
     EXPECT_FALSE(unit.text.empty());
     for (const char c : unit.text) {
@@ -75,11 +98,11 @@ void CheckList(const UnitListSpec& list, int expectedCount) {
     EXPECT_LE(static_cast<int>(unit.text.size()) + 1, list.columnWidth);
     EXPECT_GT(unit.factor.Value(), 0);
     if (unit.mark == Mark::kSi) {
-      ++siUnits;
+      siUnits.push_back(i);
       EXPECT_EQ(unit.factor.Value(), 1) << "the SI unit is the base unit";
     }
   }
-  EXPECT_LE(siUnits, 1);
+  return siUnits;
 }
 
 TEST(CatalogueTest, ScreenDescriptionsHold) {
@@ -90,11 +113,17 @@ TEST(CatalogueTest, ScreenDescriptionsHold) {
     ASSERT_EQ(s.listCounts.size(), screen.toLists.size() + 1);
     {
       SCOPED_TRACE("from-list");
-      CheckList(screen.from, s.listCounts[0]);
+      // One SI unit per quantity: a from-list that mixes quantities has one
+      // for each, so no two of its SI units go on in the same to-list.
+      std::set<int> groups;
+      for (const std::size_t i : CheckList(screen.from, s.listCounts[0])) {
+        const int group = i < screen.toListOf.size() ? screen.toListOf[i] : engine::kSameWindow;
+        EXPECT_TRUE(groups.insert(group).second) << "a second SI unit for to-list " << group;
+      }
     }
     for (std::size_t k = 0; k < screen.toLists.size(); ++k) {
       SCOPED_TRACE(testing::Message() << "to-list " << k + 1);
-      CheckList(screen.toLists[k].list, s.listCounts[k + 1]);
+      EXPECT_LE(CheckList(screen.toLists[k].list, s.listCounts[k + 1]).size(), 1u);
     }
     EXPECT_GE(screen.sameWindowCount, 0);
     EXPECT_LE(screen.sameWindowCount, fromCount);
@@ -109,6 +138,118 @@ TEST(CatalogueTest, ScreenDescriptionsHold) {
       for (std::size_t i = 0; i < screen.toListOf.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "toListOf for item " << i + 1);
         EXPECT_LE(screen.toListOf[i], screen.toLists.size());
+      }
+    }
+  }
+}
+
+// Where a to-list words a unit otherwise than the from-list does.
+const struct {
+  std::string_view from, to;
+} kToListWording[] = {
+    // ELECTRICITY / MAGNETISM
+    {"ampere hour (amp-hr)", "ampere hour (A∙h)"},
+    {"faraday (based on Carbon-12)", "faraday (F) (based on carbon-12)"},
+    {"faraday (chemical)", "faraday (F) (chemical)"},
+    {"faraday (physical)", "faraday (F) (physical)"},
+    {"microhenries (µH)", "microhenry (µH)"},
+    {"millihenries (mH)", "millihenry (mH)"},
+    {"megohms (MΩ)", "megohm (MΩ)"},
+    {"microohms (µΩ)", "microohm (µΩ)"},
+    {"millivolts (mV)", "millivolt (mV)"},
+    {"volt (International)", "volt (international)"},
+    {"ohm centimetre (ohm-cm)", "ohm centimetre (Ω∙cm)"},
+    {"ohm circular-mil/foot (ohm-cir mil/ft)", "ohm circular mil per foot (Ω∙cir mil / ft)"},
+    // HEAT
+    {"joule per kilogram kelvin (J/kg∙K)", "joule per kilogram kelvin (J/(kg∙K))"},
+    // LIGHT
+    {"apostlib", "apostilb"},
+    {"lumen per square foot-streadian (lm/ft²∙sr)", "lumen per square foot-steradian (lm/ft²∙sr)"},
+    {"millilamberts", "millilambert"},
+    {"nit", "nits"},
+    {"candles (Pentane)", "candles (pentane)"},
+    {"decimal candle", "decimal candles"},
+    // FLOW
+    {"perm∙inches (0°C)", "perm-inches (0°C)"},
+    {"perm∙inches (23°C)", "perm-inches (23°C)"},
+    {"pound per (hp-h) (lb/(hp∙h) (sp. fuel consump.)",
+     "pound/(hp-h) (lb/(hp∙h) (specific fuel consumption)"},
+    {"tonnes (metric) per day (ton/day)", "tonne (metric) per day (ton/day)"},
+    {"tonnes (metric) per hour (ton/h)", "tonne (metric) per hour (ton/h)"},
+    {"cubic centimetres per second (cm³/s)", "cubic centimetre per second (cm³/s)"},
+    {"cubic inch per minute (in³/min)", "cubic inch per min (in³/min)"},
+    {"gallon (U.S. liquid)/day (gal/day)", "gallon (U.S. liquid) per day (gal/day)"},
+    {"gallon (U.S. liquid)/hour (gal/h)", "gallon (U.S. liquid) per hour (gal/h)"},
+    {"gallon (U.S. liquid)/minute (gal/min)", "gallon (U.S. liquid) per minute (gal/min)"},
+    {"gallon (U.S. liquid)/second (gal/s)", "gallon (U.S. liquid) per second (gal/s)"},
+    // VISCOSITY
+    {"pound force-second per square foot [(lbf∙s)/ft²]",
+     "pound force-seconds per square foot [(lbf∙s)/ft²]"},
+    {"pound force-second per square inch [(lbf∙s/in²]",
+     "pound force-seconds per square inch [(lbf∙s)/in²]"},
+};
+
+std::string ToListWording(std::string_view fromText) {
+  for (const auto& w : kToListWording) {
+    if (w.from == fromText) return std::string(w.to);
+  }
+  return std::string(fromText);
+}
+
+// To-lists that do not keep their units in from-list order.
+const struct {
+  std::string_view screen;
+  std::size_t toList;
+} kReordered[] = {{"FORCE", 2}, {"RADIATION UNITS", 4}};
+
+// The one unit whose to-list factor is not its from-list factor.
+constexpr std::string_view kOwnToFactor = "litres per minute (L/min)";
+
+// Every from-item goes on in exactly one list, and each list offers exactly
+// the units of the from-items that lead to it: a unit converts only into
+// units of its own quantity, and every unit of that quantity is offered.
+TEST(CatalogueTest, EachToListHoldsTheUnitsOfItsGroup) {
+  for (const DescribedScreen& s : kScreens) {
+    const ScreenDescription& screen = *s.screen;
+    if (screen.toListOf.empty()) continue;
+    SCOPED_TRACE(s.name);
+    const auto from = screen.from.units;
+    ASSERT_EQ(screen.toListOf.size(), from.size());
+    // The from-items of each list in ascending order; [0] goes on in the same window.
+    std::vector<std::vector<std::size_t>> groups(screen.toLists.size() + 1);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      ASSERT_LE(screen.toListOf[i], screen.toLists.size()) << "item " << i + 1;
+      groups[screen.toListOf[i]].push_back(i);
+    }
+    // The same window, cut to its first items, offers exactly those.
+    ASSERT_EQ(groups[0].size(), static_cast<std::size_t>(screen.sameWindowCount));
+    for (std::size_t j = 0; j < groups[0].size(); ++j) EXPECT_EQ(groups[0][j], j);
+
+    for (std::size_t k = 1; k < groups.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "to-list " << k);
+      const auto to = screen.toLists[k - 1].list.units;
+      ASSERT_EQ(to.size(), groups[k].size());
+      bool inFromOrder = true;
+      for (const auto& r : kReordered) {
+        if (r.screen == s.name && r.toList == k) inFromOrder = false;
+      }
+      std::set<std::size_t> matched;
+      for (std::size_t j = 0; j < to.size(); ++j) {
+        const std::string toText = ui::ToUtf8(to[j].text);
+        SCOPED_TRACE(testing::Message() << "item " << j + 1 << " \"" << toText << "\"");
+        std::size_t match = from.size();
+        for (const std::size_t i : groups[k]) {
+          if (ToListWording(ui::ToUtf8(from[i].text)) == toText) match = i;
+        }
+        ASSERT_LT(match, from.size()) << "not a unit of this group";
+        EXPECT_TRUE(matched.insert(match).second) << "offered twice";
+        if (inFromOrder) {
+          EXPECT_EQ(match, groups[k][j]) << "out of from-list order";
+        }
+        if (toText != kOwnToFactor) {
+          EXPECT_EQ(to[j].factor.Value(), from[match].factor.Value());
+        }
+        EXPECT_EQ(to[j].mark == Mark::kSi, from[match].mark == Mark::kSi);
       }
     }
   }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/screen_description.h"
+
+namespace kalvor::catalogue {
+
+// RADIATION UNITS: activity, exposure, absorbed dose and dose equivalent, one SI and
+// one older unit each.
+extern const engine::ScreenDescription kRadiationScreen;
+
+}  // namespace kalvor::catalogue

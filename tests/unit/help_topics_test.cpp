@@ -1,0 +1,245 @@
+#include "shell/help_topics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/class_table.h"
+#include "ui/charset.h"
+#include "ui/text_wrap.h"
+
+namespace kalvor::shell {
+namespace {
+
+using namespace kalvor::literals;
+
+// The help window's text width: its interior less a blank on each side.
+constexpr std::size_t kTextWidth = 68;
+constexpr std::size_t kNameLength = 40;
+// A topic should read in a few pages of the window's 9 rows.
+constexpr std::size_t kMostWrappedLines = 40;
+// Class item k of the class menu has topic k + 18.
+constexpr int kFirstClassTopic = 19;
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + separator.size());
+  }
+}
+
+const HelpTopic& Topic(int n) {
+  return HelpTopics()[static_cast<std::size_t>(n - 1)];
+}
+
+std::string Trace(int n) {
+  return "topic " + std::to_string(n) + " \"" + ui::ToUtf8(Topic(n).name) + "\"";
+}
+
+TEST(HelpTopicsTest, ThereAre56) {
+  EXPECT_EQ(HelpTopics().size(), 56u);
+  EXPECT_EQ(kHelpTopicCount, 56);
+}
+
+TEST(HelpTopicsTest, NamesAreShortUniqueAndOnOneLine) {
+  std::set<std::string_view> seen;
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    SCOPED_TRACE(Trace(n));
+    const std::string_view name = Topic(n).name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), kNameLength);
+    EXPECT_EQ(name.find('\n'), std::string_view::npos);
+    EXPECT_NE(name.front(), ' ');
+    EXPECT_NE(name.back(), ' ');
+    EXPECT_TRUE(seen.insert(name).second) << "the help index would show this name twice";
+  }
+}
+
+// Paragraphs are separated by exactly one blank line, and none is empty:
+// stray line breaks would show as empty rows in the help window.
+TEST(HelpTopicsTest, TextsAreWellFormedParagraphs) {
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    SCOPED_TRACE(Trace(n));
+    const std::string_view text = Topic(n).text;
+    ASSERT_FALSE(text.empty());
+    for (const std::string_view paragraph : Split(text, "\n\n")) {
+      EXPECT_FALSE(paragraph.empty()) << "an empty paragraph (three line breaks in a row?)";
+      if (paragraph.empty()) continue;
+      EXPECT_NE(paragraph.front(), '\n');
+      EXPECT_NE(paragraph.back(), '\n');
+      for (const std::string_view line : Split(paragraph, "\n")) {
+        EXPECT_FALSE(line.empty());
+        EXPECT_FALSE(!line.empty() && line.back() == ' ') << "trailing blank: " << ui::ToUtf8(line);
+        // The window keeps a line's indent but closes up the blanks between
+        // words, so columns lined up with blanks would fall apart.
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        EXPECT_EQ(line.substr(indent).find("  "), std::string_view::npos)
+            << "blanks lined up inside: " << ui::ToUtf8(line);
+      }
+    }
+  }
+}
+
+// A line ended by a forced break is not re-wrapped to fit: it must fit as it
+// stands. So must every line of a paragraph that has forced breaks. The lines
+// after the first are list lines and begin with two blanks or "- ".
+TEST(HelpTopicsTest, ForcedLinesFitTheWindow) {
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    SCOPED_TRACE(Trace(n));
+    for (const std::string_view paragraph : Split(Topic(n).text, "\n\n")) {
+      const std::vector<std::string_view> lines = Split(paragraph, "\n");
+      if (lines.size() < 2) continue;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        EXPECT_LE(line.size(), kTextWidth) << ui::ToUtf8(line);
+        if (i > 0) {
+          EXPECT_TRUE(line.starts_with("  ") || line.starts_with("- ")) << ui::ToUtf8(line);
+        }
+      }
+    }
+  }
+}
+
+// Wrapped as the help window wraps them, no word is cut and no topic runs
+// on for pages.
+TEST(HelpTopicsTest, TextsWrapIntoAFewPages) {
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    SCOPED_TRACE(Trace(n));
+    const std::string_view text = Topic(n).text;
+    for (const std::string_view line : Split(text, "\n")) {
+      for (const std::string_view word : Split(line, " ")) {
+        EXPECT_LE(word.size(), kTextWidth) << "a word too long to wrap: " << ui::ToUtf8(word);
+      }
+    }
+    const std::vector<std::string> wrapped = ui::WrapText(text, static_cast<int>(kTextWidth));
+    EXPECT_GE(wrapped.size(), 3u);
+    EXPECT_LE(wrapped.size(), kMostWrappedLines);
+  }
+}
+
+// Bytes 0x01..0x03 switch the colour inside list items; in the help window
+// they would show as stray symbols. NUL, tabs and carriage returns have no
+// place in a text either.
+TEST(HelpTopicsTest, NoMarkOrControlBytes) {
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    SCOPED_TRACE(Trace(n));
+    for (const std::string_view part : {Topic(n).name, Topic(n).text}) {
+      for (const char c : part) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_FALSE(byte <= 0x03) << "byte " << static_cast<int>(byte);
+        EXPECT_NE(c, '\t');
+        EXPECT_NE(c, '\r');
+      }
+    }
+  }
+}
+
+TEST(HelpTopicsTest, ClassTopicsFollowTheClassMenu) {
+  const auto classes = catalogue::ClassTable();
+  ASSERT_EQ(classes.size(), 38u);
+  ASSERT_EQ(kFirstClassTopic + static_cast<int>(classes.size()) - 1,
+            static_cast<int>(HelpTopics().size()));
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const int n = kFirstClassTopic + static_cast<int>(k);
+    SCOPED_TRACE(Trace(n));
+    EXPECT_EQ(Topic(n).name, classes[k].text);
+    EXPECT_NE(Topic(n).text.find(classes[k].text), std::string_view::npos)
+        << "the text does not name its class";
+  }
+}
+
+// A topic in the wrong place would pass the checks above; each one is
+// pinned down by what it must talk about.
+struct TopicSubject {
+  int topic;
+  std::string_view phrase;
+};
+
+TEST(HelpTopicsTest, TopicsSpeakOfTheirSubject) {
+  const TopicSubject subjects[] = {
+      // The topics shown for one step of a conversion.
+      {2, "\"E\" Notation"},
+      {2, "1.234 x 10²"_pc},
+      {2, "program file"},
+      {4, "CONVERT FROM"},
+      {4, "SI unit"},
+      {5, "1.5E-3"},
+      {5, "Invalid number"},
+      {5, "15 characters"},
+      {6, "CONVERT TO"},
+      {7, "0.0001"},
+      {7, "1E+9"},
+      {7, "12 significant digits"},
+      {7, "x 10⁻¹²"_pc},
+      // General topics.
+      {1, "class menu"},
+      {3, "Alt-X"},
+      {8, "10⁻¹⁸"_pc},
+      {9, "second colour"},
+      {10, "9E+999"},
+      {11, "extended precision"},
+      {13, "MASS PER UNIT VOLUME"},
+      {14, "ELECTRICITY / MAGNETISM"},
+      {15, "PgUp/PgDn for more"},
+      {16, "Alt-X"},
+      {17, "program file"},
+      {18, "80 columns"},
+      // Classes, by their base unit or what sets them apart.
+      {19, "m/s²"_pc},
+      {20, "radian"},
+      {20, "grade (to degrees)"},
+      {21, "square metre (m²)"_pc},
+      {22, "N∙m"_pc},
+      {23, "cubic metre (m³)"_pc},
+      {24, "mg/L"},
+      {25, "kg/m³"_pc},
+      {26, "tesla"},
+      {27, "joule"},
+      {28, "W/m²"_pc},
+      {29, "kg/(Pa∙s∙m²)"_pc},
+      {30, "N/kg"},
+      {31, "pascal"},
+      {32, "N/m"},
+      {33, "K∙m²/W"_pc},
+      {34, "metre (m)"},
+      {35, "lux"},
+      {36, "kilogram (kg)"},
+      {37, "kg/m²"_pc},
+      {38, "kg/m³"_pc},
+      {39, "denier"},
+      {40, "kg/s"},
+      {41, "kg/m³"_pc},
+      {42, "kg/m³"_pc},
+      {43, "531"},
+      {44, "watt (W)"},
+      {45, "pascal"},
+      {46, "sievert"},
+      {47, "pascal"},
+      {48, "absolute zero"},
+      {48, "-459.67 °F"_pc},
+      {49, "second (s)"},
+      {50, "N∙m"_pc},
+      {51, "N∙m/m"_pc},
+      {52, "rad/s"},
+      {53, "Pa∙s"_pc},
+      {54, "cubic metre (m³)"_pc},
+      {55, "m³/s"_pc},
+      {56, "joule"},
+  };
+  for (const TopicSubject& subject : subjects) {
+    SCOPED_TRACE(Trace(subject.topic));
+    EXPECT_NE(Topic(subject.topic).text.find(subject.phrase), std::string_view::npos)
+        << "missing \"" << ui::ToUtf8(subject.phrase) << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace kalvor::shell
