@@ -8,12 +8,15 @@
 
 namespace kalvor::catalogue {
 
+// The screens with procedures of their own.
+enum class SpecialScreen { kNone, kTemperature, kMaterialDensity };
+
 struct ConversionClass {
   std::string_view text;
-  // The screen, as a description the generic procedure runs, or as its own
-  // procedure; neither for a class whose screen is not there yet.
+  // The screen, as a description the generic procedure runs, or one of the
+  // screens with their own procedure.
   const engine::ScreenDescription* screen;
-  engine::ScreenProcedure procedure;
+  SpecialScreen special;
 };
 
 // Item n of the class menu is ClassTable()[n - 1].

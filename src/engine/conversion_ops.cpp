@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "engine/temperature.h"
 #include "engine/values.h"
 #include "ui/screen.h"
 #include "ui/screen_note.h"
@@ -147,16 +148,18 @@ void ShowNotice(std::string_view text) {
   if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
 }
 
-void ShowResult(long double value, std::string_view unitText, int width) {
+namespace {
+
+// The result window's wait: an edit of one invisible character; Alt-X ends
+// the program.
+void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::string_view unitText) {
   ui::EntryField& field = ValueField();
-  field.SetHelpIndex(kResultHelp);
   ui::Window& window = ResultWindow();
   window.Clear();
-  window.WriteCentred(Padded(ResultText(value, width, NotationMode() == 0)), 2, kResultAttr);
+  window.WriteCentred(Padded(number), 2, numberAttr);
   window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
   window.Show();
   ui::HideCursor();
-  // The wait is an edit of one invisible character.
   const ui::EntryField::Attrs saved = field.GetAttrs();
   field.SetAttrs({kInvisible, kInvisible, kInvisible});
   std::string scratch;
@@ -165,6 +168,17 @@ void ShowResult(long double value, std::string_view unitText, int width) {
   ui::NormalCursor();
   window.Hide();
   if (command == ui::cmdExit) Shutdown();
+}
+
+}  // namespace
+
+void ShowResult(long double value, std::string_view unitText, int width) {
+  ValueField().SetHelpIndex(kResultHelp);
+  ShowInResultWindow(ResultText(value, width, NotationMode() == 0), kResultAttr, unitText);
+}
+
+void ShowTemperature(long double value, std::string_view unitText) {
+  ShowInResultWindow(TemperatureText(value), kNameAttr, unitText);
 }
 
 }  // namespace kalvor::engine

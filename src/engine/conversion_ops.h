@@ -22,6 +22,11 @@ bool DivideFromBase(long double value, long double factor);
 // the program instead of returning.
 void ShowResult(long double value, std::string_view unitText, int width);
 
+// The temperature screen's own display: the value with four decimals in the
+// result window, with the wait of ShowResult; the help index is left as the
+// value entry set it.
+void ShowTemperature(long double value, std::string_view unitText);
+
 // A one-line message in the result window, waiting for a key that then stays
 // pending, followed by an Esc.
 void ShowMessage(std::string_view text);

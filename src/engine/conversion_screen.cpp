@@ -7,6 +7,7 @@
 #include "engine/conversion_ops.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "engine/unit_list.h"
 #include "engine/values.h"
 #include "ui/charset.h"
 #include "ui/pick_list.h"
@@ -21,54 +22,16 @@ namespace {
 constexpr int kFromListHelp = 4;
 constexpr int kToListHelp = 6;
 
-std::string_view FromTitleText(FromTitle title) {
-  return title == FromTitle::kArrows ? "► CONVERT FROM ◄"_pc : " CONVERT FROM "_pc;
-}
-
-std::string_view ToTitleText(ToTitle title) {
-  return title == ToTitle::kOneBlank ? "◄► CONVERT TO ◄►"_pc : "◄►  CONVERT TO  ◄►"_pc;
-}
-
-std::string BottomTitle(std::string_view classText, BottomClose close = BottomClose::kArrow) {
-  std::string title("► "_pc);
-  title.append(classText);
-  title.append(close == BottomClose::kArrow ? " ◄"_pc : " ◄►"_pc);
-  return title;
-}
-
 std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSpec& spec) {
-  const ui::Box room{spec.x1, spec.y1, spec.x2, spec.y2.Resolve(ui::ScreenRows())};
-  auto list = std::make_unique<ui::PickList>(
-      room, kUnitListColours, spec.columnWidth, static_cast<int>(spec.units.size()),
-      [units = spec.units](int item) {
+  return engine::OpenUnitList(
+      {spec.x1, spec.y1, spec.x2, spec.y2, spec.columnWidth, spec.scrollByPage, spec.shadow},
+      static_cast<int>(spec.units.size()), [units = spec.units](int item) {
         return ItemText(units[static_cast<std::size_t>(item - 1)]);
-      },
-      ListCommands());
-  list->SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
-  list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
-  list->SetOpeningDelay(10);
-  list->SetItemMargins(1, 0);
-  list->SetScrollByPage(spec.scrollByPage);
-  list->SetShadow(spec.shadow == ShadowKind::kSolid ? ui::Shadow::kSolid : ui::Shadow::kSeeThrough);
-  list->SetScrollBar(true);
-  return list;
-}
-
-void ToPhaseColours(ui::PickList& list) {
-  list.SetTitleColour(0, kToPhaseAttr);
-  list.SetTitleColour(1, kToPhaseAttr);
-  list.SetFrameColour(kToPhaseAttr);
+      });
 }
 
 long double FactorOf(std::span<const Unit> units, int item) {
   return units[static_cast<std::size_t>(item - 1)].factor.Value();
-}
-
-// After a refused step the key that dismissed its message is still waiting:
-// it is taken here, and Alt-X still ends the program.
-void TakeDismissingKey() {
-  const ui::KeyEvent key = ui::ReadKey();
-  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
 }
 
 // Runs a to-list until a unit is chosen or the user leaves; true when a
@@ -148,9 +111,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
   const std::uint8_t toList =
       screen.toListOf.empty() ? kSameWindow : screen.toListOf[static_cast<std::size_t>(item - 1)];
   if (toList == kSameWindow) {
-    from->ReplaceTitle(0, ToTitleText(screen.sameWindowTitle));
-    ToPhaseColours(*from);
-    from->SetFrameChars(ui::kSingleFrame);
+    TurnIntoToList(*from, screen.sameWindowTitle);
     if (screen.sameWindowCount > 0) from->SetItemCount(screen.sameWindowCount);
     if (!RunToLoop(*from, screen.from.units, baseValid)) return;
     ShowResult(ResultValue, from->HighlightedText(), screen.resultWidth);

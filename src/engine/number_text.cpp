@@ -8,7 +8,7 @@
 
 namespace kalvor::engine {
 
-std::string FixedText(long double value, int decimals, int minWidth) {
+std::string FixedText(long double value, int decimals, int minWidth, bool keepSignOfZero) {
   const Decimal d = RoundAt(ToDecimal(value), -decimals);
   // Digit i of d stands at 10^(d.exponent - i).
   auto digitAt = [&d](int place) {
@@ -17,7 +17,7 @@ std::string FixedText(long double value, int decimals, int minWidth) {
                                                              : '0';
   };
   std::string text;
-  if (d.negative && !d.IsZero()) text.push_back('-');
+  if (d.negative && (keepSignOfZero || !d.IsZero())) text.push_back('-');
   if (d.exponent < 0) {
     text.push_back('0');
   } else {

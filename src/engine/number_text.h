@@ -12,8 +12,9 @@ inline constexpr long double kFixedLower = 0.0001L;
 inline constexpr float kFixedUpper = 1E+9F;
 
 // "-", the integer digits ("0" below 1) and, for decimals > 0, "." and that
-// many digits; blanks in front up to `minWidth`.
-std::string FixedText(long double value, int decimals, int minWidth);
+// many digits; blanks in front up to `minWidth`. A negative value that rounds
+// to zero loses its sign unless `keepSignOfZero`.
+std::string FixedText(long double value, int decimals, int minWidth, bool keepSignOfZero = false);
 
 // Exactly `width` characters: a sign position (blank or "-"), one digit, ".",
 // width - 9 digits, "E", the exponent's sign and four exponent digits; at

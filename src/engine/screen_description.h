@@ -79,7 +79,4 @@ struct ScreenDescription {
   int resultWidth = 20;
 };
 
-// A screen that does not follow the generic procedure runs its own.
-using ScreenProcedure = void (*)(std::string_view classText);
-
 }  // namespace kalvor::engine

@@ -15,6 +15,7 @@ namespace {
 struct SharedWindows {
   std::unique_ptr<ui::Window> value;
   std::unique_ptr<ui::Window> result;
+  std::unique_ptr<ui::Window> density;
   std::unique_ptr<ui::EntryField> field;
 };
 
@@ -23,9 +24,9 @@ SharedWindows& Shared() {
   return windows;
 }
 
-std::unique_ptr<ui::Window> SharedWindow(std::string_view top, std::string_view bottom) {
-  auto window =
-      std::make_unique<ui::Window>(ui::Box{6, 11, ui::ScreenCols() - 6, 15}, kMainColours);
+std::unique_ptr<ui::Window> SharedWindow(const ui::Box& interior, std::string_view top,
+                                         std::string_view bottom) {
+  auto window = std::make_unique<ui::Window>(interior, kMainColours);
   window->SetOpeningDelay(5);
   window->SetShadow(ui::Shadow::kSeeThrough);
   window->AddTitle(top, ui::TitlePlace::kTopCentre);
@@ -47,18 +48,23 @@ ui::CommandSet& EntryCommands() {
 
 bool BuildSharedWindows() {
   auto& shared = Shared();
-  shared.value = SharedWindow("► ENTER VALUE ◄"_pc, "► FOR CONVERSION ◄"_pc);
-  shared.result = SharedWindow("► STANDARD CONVERSION ◄"_pc, "► MODERNIZED METRIC SYSTEM ◄"_pc);
+  const ui::Box entry{6, 11, ui::ScreenCols() - 6, 15};
+  shared.value = SharedWindow(entry, "► ENTER VALUE ◄"_pc, "► FOR CONVERSION ◄"_pc);
+  shared.result =
+      SharedWindow(entry, "► STANDARD CONVERSION ◄"_pc, "► MODERNIZED METRIC SYSTEM ◄"_pc);
+  shared.density = SharedWindow({6, 6, ui::ScreenCols() - 5, 19}, "► APPROXIMATE ◄"_pc,
+                                "► MATERIAL DENSITY ◄"_pc);
   const ui::Attr given = kUnitListColours.highlight;
   const ui::Attr editing = kUnitListColours.text;
   shared.field = std::make_unique<ui::EntryField>(ui::EntryField::Attrs{given, editing, editing},
                                                   EntryCommands());
-  return shared.value->Ok() && shared.result->Ok();
+  return shared.value->Ok() && shared.result->Ok() && shared.density->Ok();
 }
 
 void DestroySharedWindows() {
   auto& shared = Shared();
   shared.field.reset();
+  shared.density.reset();
   shared.result.reset();
   shared.value.reset();
 }

@@ -13,13 +13,14 @@ ui::CommandSet& ListCommands();
 // The command set of the value field and of the result wait.
 ui::CommandSet& EntryCommands();
 
-// Builds the value window, the result window and the value field; false when
-// one of them cannot be built.
+// Builds the value window, the result window, the material density window
+// and the value field; false when one of them cannot be built.
 bool BuildSharedWindows();
 void DestroySharedWindows();
 
 ui::Window& ValueWindow();
 ui::Window& ResultWindow();
+ui::Window& MaterialDensityWindow();
 ui::EntryField& ValueField();
 
 }  // namespace kalvor::engine

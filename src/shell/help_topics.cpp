@@ -46,8 +46,8 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "Highlight a notation and press Enter; Esc leaves the list without a "
      "change. The choice applies to every later result at once. Kalvor also "
      "stores it inside its own program file, so it is still in force the "
-     "next time you start Kalvor. If the program file cannot be written, the "
-     "choice holds until you leave Kalvor.\n\n"
+     "next time you start Kalvor. If the program file cannot be written, a "
+     "message says so, and the choice holds until you leave Kalvor.\n\n"
      "Results between 0.0001 and 1E+9 are always written in fixed point, "
      "and TEMPERATURE always writes its results with four decimals, whatever "
      "the notation. As supplied, Kalvor uses \"10\" notation."_pc},
@@ -110,7 +110,7 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "point, and an exponent written as E or e with its own sign and digits. "
      "Blanks around the number do not count.\n\n"
      "  For example: 250, -40, 0.0015, 1.5E-3, 6.02e23\n\n"
-     "  Enter: convert the value\n"
+     "  Enter: take the value and go on to the next step\n"
      "  Esc: back to the class menu, nothing converted\n"
      "  Backspace: erase the character before the cursor\n"
      "  Del: erase the character at the cursor\n"
@@ -308,8 +308,8 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "The setting is kept inside Kalvor's own program file, not in a "
      "separate file. Choosing a notation writes it there at once, so every "
      "later start of Kalvor uses it. If the program file cannot be written, "
-     "for example because it may not be changed, the choice still holds "
-     "until you leave Kalvor.\n\n"
+     "for example because it may not be changed, a message says so, and the "
+     "choice still holds until you leave Kalvor.\n\n"
      "Kalvor reads no other files and takes no options when started."_pc},
 
     // 18

@@ -207,7 +207,8 @@ void Window::DrawFrame() {
     }
   }
   for (const Title& title : titles_) {
-    const int length = std::min(static_cast<int>(title.text.size()), width);
+    // A title wider than the frame is cut, keeping the corners.
+    const int length = std::min(static_cast<int>(title.text.size()), std::max(0, width - 2));
     const int y = title.place == TitlePlace::kTopCentre ? 0 : height - 1;
     int x = (width - length) / 2;
     if (title.place == TitlePlace::kBottomRight) x = std::max(0, width - 2 - length);

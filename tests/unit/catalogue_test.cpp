@@ -269,7 +269,8 @@ TEST(CatalogueTest, ClassTable) {
     EXPECT_FALSE(table[i].text.empty());
     // The class menu's columns are 27 wide, with a blank in front.
     EXPECT_LE(table[i].text.size() + 1, 27u);
-    EXPECT_FALSE(table[i].screen != nullptr && table[i].procedure != nullptr);
+    // Every class leads to exactly one screen.
+    EXPECT_NE(table[i].screen == nullptr, table[i].special == SpecialScreen::kNone);
   }
 }
 

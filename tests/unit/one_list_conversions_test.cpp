@@ -342,7 +342,7 @@ TEST(OneListCatalogueTest, ClassesOpenTheirScreens) {
       if (entry.text != c.text) continue;
       ++found;
       EXPECT_EQ(entry.screen, c.screen);
-      EXPECT_EQ(entry.procedure, nullptr);
+      EXPECT_EQ(entry.special, SpecialScreen::kNone);
     }
     EXPECT_EQ(found, 1);
   }

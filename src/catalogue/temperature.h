@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/special_screens.h"
+
+namespace kalvor::catalogue {
+
+// TEMPERATURE: four scales, converted by their own formulas.
+extern const engine::TemperatureScreenData kTemperatureScreen;
+
+}  // namespace kalvor::catalogue

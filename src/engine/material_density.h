@@ -1,0 +1,20 @@
+// Material densities shown in five units. Pure.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalvor::engine {
+
+struct Material {
+  std::string_view name;
+  long double density;  // g/cm³
+};
+
+// The five texts for density `d` g/cm³: g/cm³, kg/m³ and lb/ft³ (weight per
+// unit volume), m³/tonne and ft³/ton (volume per unit weight, the ton of 2240
+// pounds). A density of 0 shows 0 everywhere, without dividing.
+std::array<std::string, 5> DensityTexts(long double d);
+
+}  // namespace kalvor::engine

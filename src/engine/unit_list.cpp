@@ -1,0 +1,63 @@
+#include "engine/unit_list.h"
+
+#include <utility>
+
+#include "engine/colours.h"
+#include "engine/program_services.h"
+#include "engine/shared_windows.h"
+#include "ui/charset.h"
+#include "ui/screen.h"
+
+namespace kalvor::engine {
+
+using namespace kalvor::literals;
+
+std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int count,
+                                           ui::PickList::ItemText itemText) {
+  const ui::Box room{geometry.x1, geometry.y1, geometry.x2, geometry.y2.Resolve(ui::ScreenRows())};
+  auto list = std::make_unique<ui::PickList>(room, kUnitListColours, geometry.columnWidth, count,
+                                             std::move(itemText), ListCommands());
+  list->SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
+  list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
+  list->SetOpeningDelay(10);
+  list->SetItemMargins(1, 0);
+  list->SetScrollByPage(geometry.scrollByPage);
+  list->SetShadow(geometry.shadow == ShadowKind::kSolid ? ui::Shadow::kSolid
+                                                        : ui::Shadow::kSeeThrough);
+  list->SetScrollBar(true);
+  return list;
+}
+
+std::string_view FromTitleText(FromTitle title) {
+  return title == FromTitle::kArrows ? "► CONVERT FROM ◄"_pc : " CONVERT FROM "_pc;
+}
+
+std::string_view ToTitleText(ToTitle title) {
+  return title == ToTitle::kOneBlank ? "◄► CONVERT TO ◄►"_pc : "◄►  CONVERT TO  ◄►"_pc;
+}
+
+std::string BottomTitle(std::string_view classText, BottomClose close) {
+  std::string title("► "_pc);
+  title.append(classText);
+  title.append(close == BottomClose::kArrow ? " ◄"_pc : " ◄►"_pc);
+  return title;
+}
+
+void ToPhaseColours(ui::PickList& list) {
+  list.SetTitleColour(0, kToPhaseAttr);
+  list.SetTitleColour(1, kToPhaseAttr);
+  list.SetFrameColour(kToPhaseAttr);
+}
+
+void TurnIntoToList(ui::PickList& list, ToTitle title) {
+  list.ReplaceTitle(0, ToTitleText(title));
+  ToPhaseColours(list);
+  list.SetFrameChars(ui::kSingleFrame);
+}
+
+void TakeDismissingKey() {
+  const ui::KeyEvent key = ui::ReadKey();
+  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
+}
+
+}  // namespace kalvor::engine

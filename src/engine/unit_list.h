@@ -1,0 +1,45 @@
+// The parts every conversion screen is built from: unit lists with their
+// settings and titles, and the turn of a list into a to-list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/screen_description.h"
+#include "ui/pick_list.h"
+
+namespace kalvor::engine {
+
+// Where a unit list goes and how it looks.
+struct ListGeometry {
+  int x1;
+  int y1;
+  int x2;
+  RowEdge y2;
+  int columnWidth;
+  bool scrollByPage = false;
+  ShadowKind shadow = ShadowKind::kSolid;
+};
+
+// A unit list with the settings every unit list has: its colours, the mark
+// attributes, type-ahead, one blank before each item and a scroll bar.
+std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int count,
+                                           ui::PickList::ItemText itemText);
+
+std::string_view FromTitleText(FromTitle title);
+std::string_view ToTitleText(ToTitle title);
+// "► ", the class text, and " ◄" (or " ◄►").
+std::string BottomTitle(std::string_view classText, BottomClose close = BottomClose::kArrow);
+
+// A one-window screen's list becomes its to-list: the to-title, the to-phase
+// colours and the single-line frame.
+void TurnIntoToList(ui::PickList& list, ToTitle title);
+// A separate to-list's colours.
+void ToPhaseColours(ui::PickList& list);
+
+// After a refused step the key that dismissed its message is still waiting:
+// it is taken here, and Alt-X still ends the program.
+void TakeDismissingKey();
+
+}  // namespace kalvor::engine

@@ -1,0 +1,151 @@
+// Screens whose units go on in a to-list of their own quantity, driven
+// through the terminal: electricity and magnetism, and the torque screen,
+// which converts moments in its own window and moments per length in a list
+// of their own.
+#include <gtest/gtest.h>
+
+#include "kalvor_session.h"
+
+namespace kalvor::e2e {
+namespace {
+
+// Where the class menu shows item n: two columns of 19 on a 25-row screen.
+constexpr int ClassRow(int item) {
+  return 4 + (item - 1) % 19;
+}
+constexpr int ClassColumn(int item) {
+  return item <= 19 ? 5 : 32;
+}
+
+class SubList : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
+
+  // Picks a class by typing the start of its name.
+  void OpenClass(std::string_view typed, int item) {
+    kalvor_->Type(typed);
+    ASSERT_TRUE(kalvor_->WaitFor([&](const Terminal&) {
+      return kalvor_.Highlighted(ClassRow(item), ClassColumn(item));
+    })) << kalvor_->Dump();
+    kalvor_->Press(Key::Enter);
+  }
+  // Picks the from-unit by typing the start of its name and enters a value.
+  void EnterValue(std::string_view typed, std::string_view unit, std::string_view value) {
+    kalvor_->Type(typed);
+    kalvor_->Press(Key::Enter);
+    ASSERT_TRUE(WaitFor("► ENTER VALUE ◄")) << kalvor_->Dump();
+    ASSERT_TRUE(kalvor_->WaitForRowText(14, unit)) << kalvor_->Dump();
+    kalvor_->Type(value);
+    kalvor_->Press(Key::Enter);
+  }
+  bool WaitFor(std::string_view text) { return kalvor_->WaitForText(text); }
+  bool WaitGone(std::string_view text) {
+    return kalvor_->WaitFor(
+        [text](const Terminal& t) { return t.Screen().find(text) == std::string::npos; });
+  }
+  bool Shows(std::string_view text) { return kalvor_->Screen().find(text) != std::string::npos; }
+  bool BackInClassMenu() {
+    return kalvor_->WaitFor([](const Terminal& t) {
+      return t.Screen().find("CONVERT") == std::string::npos &&
+             t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
+             t.Row(16).find("TORQUE") != std::string::npos;
+    });
+  }
+
+  KalvorSession kalvor_;
+};
+
+TEST_F(SubList, GaussOffersOnlyTheFluxDensityUnits) {
+  OpenClass("EL", 8);
+  ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
+  EXPECT_TRUE(WaitFor("► ELECTRICITY / MAGNETISM ◄")) << kalvor_->Dump();
+  EnterValue("gau", "  gauss  ", "1");
+
+  // Three items: the window shrinks to them, its foot on row 11, where the
+  // class text, wider than this narrow window, is cut between the corners.
+  // The terminal draws from the top, so the rows above are complete by then.
+  ASSERT_TRUE(WaitFor("◄►  CONVERT TO  ◄►")) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_->WaitForRowText(11, "╘► ELECTRICITY / MAGNETI╛")) << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(8).find(" gamma "), std::string::npos) << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(9).find(" gauss "), std::string::npos);
+  EXPECT_NE(kalvor_->Row(10).find(" tesla (T) "), std::string::npos);
+  // The from-list is hidden and no other quantity is offered.
+  EXPECT_FALSE(Shows("abampere")) << kalvor_->Dump();
+  EXPECT_FALSE(Shows("weber")) << kalvor_->Dump();
+
+  kalvor_->Press(Key::End);
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  0.0001  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  tesla (T)  ")) << kalvor_->Dump();
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+}
+
+TEST_F(SubList, EscInAToListReturnsToTheClassMenu) {
+  OpenClass("EL", 8);
+  ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
+  EnterValue("stath", "  stathenry  ", "2");
+  ASSERT_TRUE(WaitFor("◄►  CONVERT TO  ◄►")) << kalvor_->Dump();
+  ASSERT_TRUE(WaitFor("henry (H)")) << kalvor_->Dump();
+  kalvor_->Press(Key::Esc);
+  // Straight back, past the from-list, with the class still highlighted.
+  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  EXPECT_FALSE(Shows("stathenry")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_.Highlighted(ClassRow(8), ClassColumn(8))) << kalvor_->Dump();
+}
+
+TEST_F(SubList, TorqueConvertsAMomentInItsOwnWindow) {
+  OpenClass("TORQUE", 32);
+  ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
+  EXPECT_TRUE(WaitFor("► TORQUE ◄")) << kalvor_->Dump();
+  EnterValue("foot pound (", "  foot pound (lbf∙ft)  ", "1");
+
+  // The same window, retitled and single-lined, cut to the thirteen moment
+  // units, highlight on the from-unit.
+  ASSERT_TRUE(WaitFor("◄►  CONVERT TO  ◄►")) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_->WaitForRowText(21, "└")) << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(8).find(" dyne∙cm "), std::string::npos) << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(20).find(" watt second (W∙s) "), std::string::npos);
+  EXPECT_FALSE(Shows("per inch")) << kalvor_->Dump();
+  EXPECT_FALSE(Shows("per metre"));
+  EXPECT_TRUE(kalvor_.Highlighted(9, 25)) << kalvor_->Dump();
+
+  // End stops at the last moment unit, and type-ahead from there wraps round
+  // to "inch pound (lbf∙in)": the moment-per-length units are out of reach.
+  kalvor_->Press(Key::End);
+  ASSERT_TRUE(kalvor_->WaitFor([&](const Terminal&) { return kalvor_.Highlighted(20, 25); }))
+      << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(20).find(" watt second (W∙s) "), std::string::npos) << kalvor_->Dump();
+  kalvor_->Type("inch p");
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  12.00000354  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  inch pound (lbf∙in)  ")) << kalvor_->Dump();
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+}
+
+TEST_F(SubList, TorqueOpensAListOfItsOwnForAMomentPerLength) {
+  OpenClass("TORQUE P", 33);
+  ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
+  EXPECT_TRUE(WaitFor("► TORQUE PER UNIT LENGTH ◄")) << kalvor_->Dump();
+  EnterValue("inch pound p", "  inch pound per inch (lbf∙in/in)  ", "1");
+
+  ASSERT_TRUE(WaitFor("◄► CONVERT TO ◄►")) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_->WaitForRowText(11, "╘")) << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(8).find(" foot pound per inch (lbf∙ft/in) "), std::string::npos)
+      << kalvor_->Dump();
+  EXPECT_NE(kalvor_->Row(9).find(" inch pound per inch (lbf∙in/in) "), std::string::npos);
+  EXPECT_NE(kalvor_->Row(10).find(" newton metre per metre (N∙m/m) "), std::string::npos);
+  EXPECT_FALSE(Shows("dyne∙cm")) << kalvor_->Dump();
+  EXPECT_TRUE(Shows("► TORQUE PER UNIT LENGTH ◄")) << kalvor_->Dump();
+
+  kalvor_->Press(Key::End);
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  4.448222  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  newton metre per metre (N∙m/m)  ")) << kalvor_->Dump();
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+}
+
+}  // namespace
+}  // namespace kalvor::e2e
