@@ -75,6 +75,9 @@ ui::Window& ValueWindow() {
 ui::Window& ResultWindow() {
   return *Shared().result;
 }
+ui::Window& MaterialDensityWindow() {
+  return *Shared().density;
+}
 ui::EntryField& ValueField() {
   return *Shared().field;
 }

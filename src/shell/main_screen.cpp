@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/class_table.h"
+#include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "engine/colours.h"
 #include "engine/conversion_screen.h"
@@ -41,6 +42,7 @@ void OpenClassScreen(int item, std::string_view text) {
       engine::RunTemperatureScreen(catalogue::kTemperatureScreen, text);
       break;
     case catalogue::SpecialScreen::kMaterialDensity:
+      engine::RunMaterialDensityScreen(catalogue::MaterialDensityScreen(), text);
       break;
     case catalogue::SpecialScreen::kNone:
       if (conversion.screen != nullptr) engine::RunConversionScreen(*conversion.screen, text);

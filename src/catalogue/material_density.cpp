@@ -1,0 +1,21 @@
+#include "catalogue/material_density.h"
+
+#include "catalogue/material_table.h"
+
+namespace kalvor::catalogue {
+
+const engine::MaterialDensityScreenData& MaterialDensityScreen() {
+  static const engine::MaterialDensityScreenData kScreen{
+      .materials = MaterialTable(),
+      .list = {.x1 = 9,
+               .y1 = 5,
+               .x2 = 72,
+               .y2 = engine::ScreenRowsMinus(4),
+               .columnWidth = 31,
+               .scrollByPage = true,
+               .shadow = engine::ShadowKind::kSolid},
+  };
+  return kScreen;
+}
+
+}  // namespace kalvor::catalogue
