@@ -1,6 +1,7 @@
 #include "ui/curses_paint.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "ui/charset.h"
 #include "ui/screen.h"
@@ -53,7 +54,10 @@ CursesAttr MonoAttr(std::uint8_t mono) {
 
 void InitColours() {
   ResetColourCache();
-  if (!has_colors() || start_color() == ERR || COLORS < 8) {
+  // A user who set NO_COLOR gets the monochrome attributes.
+  const char* noColour = std::getenv("NO_COLOR");
+  if ((noColour != nullptr && noColour[0] != '\0') || !has_colors() || start_color() == ERR ||
+      COLORS < 8) {
     g_model = ColourModel::kMono;
   } else {
     g_model = COLORS >= 16 ? ColourModel::kSixteen : ColourModel::kEight;
