@@ -38,7 +38,7 @@ Decimal RoundAt(Decimal decimal, int lastPlace) {
     return decimal;
   }
   if (keep < 0) {
-    decimal.digits = "0";
+    decimal.digits.assign(1, '0');
     decimal.exponent = lastPlace;
     return decimal;
   }
@@ -46,7 +46,7 @@ Decimal RoundAt(Decimal decimal, int lastPlace) {
   decimal.digits.resize(static_cast<std::size_t>(keep));
   if (keep == 0) {
     // Nothing kept: the value rounds to 0 or to one unit at lastPlace.
-    decimal.digits = up ? "1" : "0";
+    decimal.digits.assign(1, up ? '1' : '0');
     decimal.exponent = lastPlace;
     return decimal;
   }
@@ -59,7 +59,7 @@ Decimal RoundAt(Decimal decimal, int lastPlace) {
     if (i >= 0) {
       ++decimal.digits[static_cast<std::size_t>(i)];
     } else {
-      decimal.digits.insert(decimal.digits.begin(), '1');
+      decimal.digits = "1" + decimal.digits;
       ++decimal.exponent;
     }
   }

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds Kalvor for release, installs it under a prefix and makes the Debian
+# package; checks that both hold the program and its manual page.
+#   scripts/package.sh [PREFIX]    default: a temporary directory
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/deps.sh"
+install_missing "${BUILD_PACKAGES[@]}" dpkg-dev
+
+build="$root/build-package"
+prefix="${1:-$(mktemp -d)}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKALVOR_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+cmake --install "$build" --prefix "$prefix"
+test -x "$prefix/bin/kalvor"
+test -f "$prefix/share/man/man1/kalvor.1.gz"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/kalvor_*.deb)"
+dpkg-deb --contents "$deb" | grep -q './usr/bin/kalvor$'
+dpkg-deb --contents "$deb" | grep -q './usr/share/man/man1/kalvor.1.gz$'
+dpkg-deb --field "$deb" Depends | grep -q libncursesw6
+echo "Installed under $prefix; package $deb"
