@@ -16,7 +16,8 @@ test -x "$prefix/bin/kalvor"
 test -f "$prefix/share/man/man1/kalvor.1.gz"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/kalvor_*.deb)"
-dpkg-deb --contents "$deb" | grep -q './usr/bin/kalvor$'
-dpkg-deb --contents "$deb" | grep -q './usr/share/man/man1/kalvor.1.gz$'
-dpkg-deb --field "$deb" Depends | grep -q libncursesw6
+contents="$(dpkg-deb --contents "$deb")"
+grep -q './usr/bin/kalvor$' <<<"$contents"
+grep -q './usr/share/man/man1/kalvor.1.gz$' <<<"$contents"
+grep -q libncursesw6 <<<"$(dpkg-deb --field "$deb" Depends)"
 echo "Installed under $prefix; package $deb"
