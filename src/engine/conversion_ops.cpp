@@ -76,52 +76,38 @@ void EnterValue(std::string_view unitText) {
   window.Hide();
 }
 
-bool MultiplyToBase(long double factor) {
-  const StepResult step = CheckedProduct(EnteredValue, factor);
+namespace {
+
+// An accepted step goes into `target`; a refused one leaves it and shows the
+// message for the way it failed.
+bool Store(const StepResult& step, long double& target, void (*show)(std::string_view),
+           std::string_view lessText) {
   switch (step.outcome) {
     case StepOutcome::kAccepted:
-      BaseValue = step.value;
+      target = step.value;
       return true;
     case StepOutcome::kTooLarge:
-      ShowMessage(kGreater);
+      show(kGreater);
       break;
     case StepOutcome::kNegative:
-      ShowMessage(kLess);
+      show(lessText);
       break;
   }
   return false;
+}
+
+}  // namespace
+
+bool MultiplyToBase(long double factor) {
+  return Store(CheckedProduct(EnteredValue, factor), BaseValue, ShowMessage, kLess);
 }
 
 bool DivideToBase(long double factor) {
-  const StepResult step = CheckedQuotient(EnteredValue, factor);
-  switch (step.outcome) {
-    case StepOutcome::kAccepted:
-      BaseValue = step.value;
-      return true;
-    case StepOutcome::kTooLarge:
-      ShowDirectMessage(kGreater);
-      break;
-    case StepOutcome::kNegative:
-      ShowDirectMessage(kLess);
-      break;
-  }
-  return false;
+  return Store(CheckedQuotient(EnteredValue, factor), BaseValue, ShowDirectMessage, kLess);
 }
 
 bool DivideFromBase(long double value, long double factor) {
-  const StepResult step = CheckedQuotient(value, factor);
-  switch (step.outcome) {
-    case StepOutcome::kAccepted:
-      ResultValue = step.value;
-      return true;
-    case StepOutcome::kTooLarge:
-      ShowDirectMessage(kGreater);
-      break;
-    case StepOutcome::kNegative:
-      ShowDirectMessage(kLessFromBase);
-      break;
-  }
-  return false;
+  return Store(CheckedQuotient(value, factor), ResultValue, ShowDirectMessage, kLessFromBase);
 }
 
 void ShowMessage(std::string_view text) {

@@ -19,9 +19,6 @@ using namespace kalvor::literals;
 
 namespace {
 
-constexpr int kFromListHelp = 4;
-constexpr int kToListHelp = 6;
-
 std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSpec& spec) {
   return engine::OpenUnitList(
       {spec.x1, spec.y1, spec.x2, spec.y2, spec.columnWidth, spec.scrollByPage, spec.shadow},
@@ -38,25 +35,12 @@ long double FactorOf(std::span<const Unit> units, int item) {
 // result is there to show. After a refused from-step (`baseValid` false) a
 // chosen unit converts nothing.
 bool RunToLoop(ui::PickList& list, std::span<const Unit> units, bool baseValid) {
-  for (;;) {
-    const ui::Command command = list.Run();
-    list.Hide();
-    if (command == ui::cmdSelect) {
-      if (!baseValid) return false;
-      if (!DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()))) {
-        TakeDismissingKey();
-        return false;
-      }
-      return true;
-    }
-    if (command == ui::cmdHelp) {
-      ShowHelp(kToListHelp);
-    } else if (command == ui::cmdQuit) {
-      return false;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
+  if (!RunUntilChosen(list, kToListHelp) || !baseValid) return false;
+  if (!DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()))) {
+    TakeDismissingKey();
+    return false;
   }
+  return true;
 }
 
 const DirectItem* DirectConversion(const ScreenDescription& screen, int item) {
@@ -74,33 +58,14 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
   from->AddTitle(FromTitleText(screen.fromTitle), ui::TitlePlace::kTopCentre);
   from->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
 
-  bool baseValid = true;
-  for (;;) {
-    const ui::Command command = from->Run();
-    from->Hide();
-    if (command == ui::cmdSelect) {
-      EnterValue(from->HighlightedText());
-      const ui::Command entry = ValueField().EndCommand();
-      if (entry == ui::cmdQuit) return;
-      if (entry == ui::cmdExit) Shutdown();
-      const int item = from->HighlightedItem();
-      const DirectItem* direct = DirectConversion(screen, item);
-      const long double factor = FactorOf(screen.from.units, item);
-      baseValid = direct != nullptr && direct->step == FromStep::kDivide ? DivideToBase(factor)
-                                                                         : MultiplyToBase(factor);
-      break;
-    }
-    if (command == ui::cmdHelp) {
-      ShowHelp(kFromListHelp);
-    } else if (command == ui::cmdQuit) {
-      return;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
-  }
-
+  if (!ChooseFromUnitAndValue(*from)) return;
   const int item = from->HighlightedItem();
-  if (const DirectItem* direct = DirectConversion(screen, item); direct != nullptr) {
+  const DirectItem* direct = DirectConversion(screen, item);
+  const long double factor = FactorOf(screen.from.units, item);
+  const bool baseValid = direct != nullptr && direct->step == FromStep::kDivide
+                             ? DivideToBase(factor)
+                             : MultiplyToBase(factor);
+  if (direct != nullptr) {
     if (!baseValid) {
       TakeDismissingKey();
       return;

@@ -12,8 +12,6 @@ using namespace kalvor::literals;
 
 namespace {
 
-constexpr int kFromListHelp = 4;
-
 // The window's interior starts here on the screen; the layout is given in
 // screen positions.
 constexpr int kWindowTop = 6;
@@ -82,23 +80,10 @@ void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::stri
   });
   list->AddTitle("► APPROXIMATE ◄"_pc, ui::TitlePlace::kTopCentre);
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
-  for (;;) {
-    const ui::Command command = list->Run();
-    list->Hide();
-    if (command == ui::cmdSelect) {
-      const int item = list->HighlightedItem();
-      ShowMaterialDensity(list->HighlightedText(),
-                          materials[static_cast<std::size_t>(item - 1)].density);
-      return;
-    }
-    if (command == ui::cmdHelp) {
-      ShowHelp(kFromListHelp);
-    } else if (command == ui::cmdQuit) {
-      return;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
-  }
+  if (!RunUntilChosen(*list, kFromListHelp)) return;
+  const int item = list->HighlightedItem();
+  ShowMaterialDensity(list->HighlightedText(),
+                      materials[static_cast<std::size_t>(item - 1)].density);
 }
 
 }  // namespace kalvor::engine

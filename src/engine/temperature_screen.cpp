@@ -14,8 +14,6 @@ using namespace kalvor::literals;
 
 namespace {
 
-constexpr int kFromListHelp = 4;
-constexpr int kToListHelp = 6;
 constexpr std::string_view kBeyondRange = "Cannot convert to values greater than 9E+999...";
 
 std::string ScaleText(const TemperatureScale& scale) {
@@ -33,40 +31,11 @@ void RunTemperatureScreen(const TemperatureScreenData& screen, std::string_view 
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
 
   // The from-phase: no factor, only the scale is kept.
-  int fromScale = 0;
-  for (;;) {
-    const ui::Command command = list->Run();
-    list->Hide();
-    if (command == ui::cmdSelect) {
-      EnterValue(list->HighlightedText());
-      const ui::Command entry = ValueField().EndCommand();
-      if (entry == ui::cmdQuit) return;
-      if (entry == ui::cmdExit) Shutdown();
-      fromScale = list->HighlightedItem();
-      break;
-    }
-    if (command == ui::cmdHelp) {
-      ShowHelp(kFromListHelp);
-    } else if (command == ui::cmdQuit) {
-      return;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
-  }
+  if (!ChooseFromUnitAndValue(*list)) return;
+  const int fromScale = list->HighlightedItem();
 
   TurnIntoToList(*list, ToTitle::kOneBlank);
-  for (;;) {
-    const ui::Command command = list->Run();
-    list->Hide();
-    if (command == ui::cmdSelect) break;
-    if (command == ui::cmdHelp) {
-      ShowHelp(kToListHelp);
-    } else if (command == ui::cmdQuit) {
-      return;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
-  }
+  if (!RunUntilChosen(*list, kToListHelp)) return;
   const int toScale = list->HighlightedItem();
   if (toScale < 1 || toScale > static_cast<int>(scales.size())) return;
   const auto result = ConvertTemperature(fromScale, toScale, EnteredValue,

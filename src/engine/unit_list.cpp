@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/colours.h"
+#include "engine/conversion_ops.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
 #include "ui/charset.h"
@@ -53,6 +54,29 @@ void TurnIntoToList(ui::PickList& list, ToTitle title) {
   list.ReplaceTitle(0, ToTitleText(title));
   ToPhaseColours(list);
   list.SetFrameChars(ui::kSingleFrame);
+}
+
+bool RunUntilChosen(ui::PickList& list, int helpTopic) {
+  for (;;) {
+    const ui::Command command = list.Run();
+    list.Hide();
+    if (command == ui::cmdSelect) return true;
+    if (command == ui::cmdHelp) {
+      ShowHelp(helpTopic);
+    } else if (command == ui::cmdQuit) {
+      return false;
+    } else if (command == ui::cmdExit) {
+      Shutdown();
+    }
+  }
+}
+
+bool ChooseFromUnitAndValue(ui::PickList& list) {
+  if (!RunUntilChosen(list, kFromListHelp)) return false;
+  EnterValue(list.HighlightedText());
+  const ui::Command entry = ValueField().EndCommand();
+  if (entry == ui::cmdExit) Shutdown();
+  return entry != ui::cmdQuit;
 }
 
 void TakeDismissingKey() {

@@ -38,6 +38,19 @@ void TurnIntoToList(ui::PickList& list, ToTitle title);
 // A separate to-list's colours.
 void ToPhaseColours(ui::PickList& list);
 
+// Help topics of the lists of a conversion screen.
+inline constexpr int kFromListHelp = 4;
+inline constexpr int kToListHelp = 6;
+
+// Runs `list` until a unit is chosen (true) or the user leaves with Esc
+// (false). Each run ends by hiding the list; F1 shows help topic `helpTopic`,
+// Alt-X ends the program, any other command runs the list again.
+bool RunUntilChosen(ui::PickList& list, int helpTopic);
+
+// The from-phase: a unit chosen in `list` and a value entered for it. False
+// when the user left on the way (Esc in the list or in the value field).
+bool ChooseFromUnitAndValue(ui::PickList& list);
+
 // After a refused step the key that dismissed its message is still waiting:
 // it is taken here, and Alt-X still ends the program.
 void TakeDismissingKey();
