@@ -250,6 +250,18 @@ KeyEvent Decode(int ch) {
     // Alt with a key arrives as Esc followed at once by the key.
     const int next = ReadByte(0);
     if (next == ERR) return {key::kEsc};
+    if (next == '[' || next == 'O') {
+      // A key sequence this terminal's description does not know: drop it
+      // whole rather than read it as Esc and stray characters.
+      for (int i = 0; i < 16; ++i) {
+        const int byte = ReadByte(0);
+        if (byte == ERR ||
+            (byte >= 0x40 && byte <= 0x7E && !(next == '[' && i == 0 && byte == '['))) {
+          break;
+        }
+      }
+      return {};
+    }
     if (next < 0x80 && std::isalpha(next)) return {AltLetter(static_cast<char>(next))};
     g_state.lookahead = next;
     return {key::kEsc};

@@ -164,6 +164,19 @@ TEST_F(Engine, F1ShowsTheTopicOfEachPlace) {
   EXPECT_EQ(kalvor_->WaitExit(), 0) << kalvor_->Dump();
 }
 
+TEST_F(Engine, ALongTopicPagesWithItsIndicator) {
+  kalvor_->Type("EL");
+  kalvor_->Press(Key::F1);
+  ASSERT_TRUE(WaitForHelpTopic(8 + 18)) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(19, "╣      PgDn for more ╠═╛")) << kalvor_->Dump();
+  kalvor_->Press(Key::PageDown);
+  EXPECT_TRUE(kalvor_->WaitForRowText(19, "╣ PgUp/PgDn for more ╠═╛")) << kalvor_->Dump();
+  kalvor_->Press(Key::End);
+  EXPECT_TRUE(kalvor_->WaitForRowText(19, "╣ PgUp      for more ╠═╛")) << kalvor_->Dump();
+  kalvor_->Press(Key::Home);
+  EXPECT_TRUE(kalvor_->WaitForRowText(19, "╣      PgDn for more ╠═╛")) << kalvor_->Dump();
+}
+
 TEST_F(Engine, TheHelpIndexLeadsToAnyTopic) {
   kalvor_->Press(Key::F1);
   ASSERT_TRUE(WaitForHelpTopic(19)) << kalvor_->Dump();

@@ -45,6 +45,19 @@ TEST(Terminals, EveryKindOfTerminalGetsAUsableScreen) {
   }
 }
 
+TEST(Terminals, AKeySequenceTheTerminalDoesNotDescribeIsIgnored) {
+  KalvorSession kalvor;
+  ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+  kalvor->Press(Key::Enter);
+  ASSERT_TRUE(kalvor->WaitForText("► CONVERT FROM ◄")) << kalvor->Dump();
+  // Another terminal's End and F13: not Esc, not typed letters.
+  kalvor->Send("\033[4~\033[25~");
+  kalvor->Press(Key::Down);
+  ASSERT_TRUE(kalvor->WaitFor([&](const Terminal&) { return kalvor.Highlighted(9, 22); }))
+      << kalvor->Dump();
+  EXPECT_TRUE(kalvor->WaitForText("► CONVERT FROM ◄")) << kalvor->Dump();
+}
+
 TEST(Terminals, AClickHighlightsAndASecondClickChooses) {
   KalvorSession kalvor;
   ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
