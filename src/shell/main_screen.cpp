@@ -68,6 +68,10 @@ bool MainScreen::Build(Failure& failure) {
   mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName);
   mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel);
   mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName);
+  // A click on a label does what its key does.
+  ui::AddHotRegion(1, 3, 11, ui::key::kF1);
+  ui::AddHotRegion(1, cols - 13, cols - 2, ui::key::kF2);
+  ui::AddHotRegion(rows, 3, 14, ui::key::kAltX);
 
   ui::CommandSet& commands = engine::ListCommands();
   notationList_ = std::make_unique<ui::PickList>(

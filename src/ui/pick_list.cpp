@@ -158,7 +158,10 @@ Command PickList::Click(const KeyEvent& event) {
   }
   int row = 0;
   int col = 0;
-  if (!ScreenToInterior(event.row, event.col, row, col)) return cmdNone;
+  if (!ScreenToInterior(event.row, event.col, row, col)) {
+    const KeyCode hot = HotKeyAt(event.row, event.col);
+    return hot != key::kNone ? commands_.Lookup(hot) : cmdNone;
+  }
   const int item = layout_.ItemAt(firstColumn_ + col / layout_.ColumnWidth(), row);
   if (item == 0) return cmdNone;
   if (item == highlighted_) return commands_.Lookup(key::kEnter);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "ui/console_font.h"
 #include "ui/curses_paint.h"
@@ -41,6 +42,13 @@ struct ScreenState {
   WINDOW* input = nullptr;  // a pad: reading from it never repaints the screen
   std::deque<KeyEvent> pending;
   int lookahead = ERR;  // a byte read after Esc that was not part of a key
+  struct HotRegion {
+    int row;
+    int firstCol;
+    int lastCol;
+    KeyCode key;
+  };
+  std::vector<HotRegion> hotRegions;
   struct sigaction oldActions[4]{};
   termios originalModes{};
   bool haveOriginalModes = false;
@@ -416,6 +424,7 @@ void EndScreen() {
   RestoreConsoleFont();
   RestoreSignalHandlers();
   g_state.pending.clear();
+  g_state.hotRegions.clear();
   g_state.lookahead = ERR;
 }
 
@@ -483,6 +492,17 @@ void WriteLineOutside(std::string_view line) {
   reset_prog_mode();
   clearok(curscr, TRUE);
   Refresh();
+}
+
+void AddHotRegion(int row, int firstCol, int lastCol, KeyCode key) {
+  g_state.hotRegions.push_back({row, firstCol, lastCol, key});
+}
+
+KeyCode HotKeyAt(int row, int col) {
+  for (const auto& region : g_state.hotRegions) {
+    if (region.row == row && col >= region.firstCol && col <= region.lastCol) return region.key;
+  }
+  return key::kNone;
 }
 
 void Refresh() {

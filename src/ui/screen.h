@@ -39,6 +39,11 @@ void PushKey(KeyEvent key);
 // whole afterwards: the line stays in the terminal's normal screen.
 void WriteLineOutside(std::string_view line);
 
+// A screen region (a label on a frame) that a left click outside the list in
+// use turns into a key; row and columns 1-based, inclusive.
+void AddHotRegion(int row, int firstCol, int lastCol, KeyCode key);
+KeyCode HotKeyAt(int row, int col);
+
 // Sends every pending change of the screen to the terminal.
 void Refresh();
 void HideCursor();

@@ -72,6 +72,12 @@ TEST(Terminals, AClickHighlightsAndASecondClickChooses) {
   ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
     return t.Screen().find("CONVERT FROM") == std::string::npos;
   })) << kalvor->Dump();
+  // The labels on the frame do what their keys do.
+  kalvor->Click(1, 8);
+  ASSERT_TRUE(kalvor->WaitForText("Help Index")) << kalvor->Dump();
+  kalvor->Press(Key::Esc);
+  kalvor->Click(25, 5);
+  EXPECT_EQ(kalvor->WaitExit(), 0) << kalvor->Dump();
 }
 
 }  // namespace
