@@ -1,23 +1,95 @@
 #include "shell/program_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace kalvor::shell {
 namespace {
+
+// The patched copy is written beside the file under the file's name, this
+// mark and six characters of mkstemp; nothing else is given such a name.
+constexpr std::string_view kTemporaryMark = ".storing-";
+constexpr std::size_t kUniqueLength = 6;
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string_view NameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  if (entry.size() != name.size() + kTemporaryMark.size() + kUniqueLength ||
+      !entry.starts_with(name) ||
+      entry.substr(name.size(), kTemporaryMark.size()) != kTemporaryMark) {
+    return false;
+  }
+  const std::string_view unique = entry.substr(entry.size() - kUniqueLength);
+  return std::all_of(unique.begin(), unique.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the patched copies that stores killed before their rename left
+// beside the file. A store holds its copy locked until the rename, and the
+// system drops the lock when the process ends however it ends: a copy that
+// can be locked is nobody's any more.
+void RemoveLeftCopies(const std::string& path) {
+  DIR* directory = opendir(DirectoryOf(path).c_str());
+  if (directory == nullptr) return;
+  const int at = dirfd(directory);
+  const std::string_view name = NameOf(path);
+  while (const dirent* entry = readdir(directory)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    const int fd = openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    // Still under that name once locked: not renamed meanwhile by its store.
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+      unlinkat(at, entry->d_name, 0);
+    }
+    close(fd);
+  }
+  closedir(directory);
+}
+
+// Creates the patched copy, locked; -1 on failure. Another store may take a
+// copy for a left one in the moment before the lock is on: it is gone then,
+// and a new one is made.
+int CreateLockedCopy(const std::string& path, std::string& temporary) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temporary = path;
+    temporary.append(kTemporaryMark).append(kUniqueLength, 'X');
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return -1;
+    int locked;
+    do {
+      locked = flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    struct stat created {};
+    if (fstat(fd, &created) == 0 && created.st_nlink > 0) return fd;
+    close(fd);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 // Reads exactly `count` bytes at `offset`; false on failure or a short file.
@@ -135,8 +207,9 @@ void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> b
     Fail(file, EINVAL, true);
     return;
   }
-  std::string temporary = file.path + ".XXXXXX";
-  const int out = mkstemp(temporary.data());
+  RemoveLeftCopies(file.path);
+  std::string temporary;
+  const int out = CreateLockedCopy(file.path, temporary);
   if (out < 0) {
     Fail(file, errno, true);
     return;
@@ -160,12 +233,17 @@ void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> b
   }
   ok = ok && fchmod(out, file.opened.st_mode & 07777) == 0;
   ok = ok && fsync(out) == 0;
-  const int error = errno;
-  ok = close(out) == 0 && ok;
+  // Renamed while still locked, so that no other store takes it for a left
+  // copy.
   ok = ok && rename(temporary.c_str(), file.path.c_str()) == 0;
+  int error = ok ? 0 : errno;
+  if (!ok) unlink(temporary.c_str());
+  if (close(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
-    Fail(file, error != 0 ? error : errno, true);
-    unlink(temporary.c_str());
+    Fail(file, error, true);
     return;
   }
   // Make the rename itself durable.

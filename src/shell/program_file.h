@@ -51,7 +51,9 @@ bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t
 // Writes `bytes` at `position`: a patched copy of the file is written beside
 // it, flushed, given the file's mode and renamed over it, so that the file is
 // always either the old one or the new one. On failure the file is left as it
-// was and the result code is set.
+// was and the result code is set. The copy is named after the file, then
+// ".storing-" and six characters; copies that stores ended before their
+// rename (a killed program) left under such names are removed first.
 void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> bytes);
 
 // Applies the time-stamp mode to a written file and closes it.

@@ -83,7 +83,7 @@ void RestoreSignalHandlers() {
 // What puts the terminal back after a fatal signal: looked up while all is
 // well, so that the handler only needs system calls safe to make there.
 struct FatalRestore {
-  const char* strings[4] = {};  // attributes off, cursor visible, mouse off, normal screen
+  const char* strings[4] = {};  // attributes off, mouse off, normal screen, cursor visible
 };
 FatalRestore g_fatal;
 
@@ -383,9 +383,10 @@ bool StartScreen(int minCols, int minRows) {
             nullptr);
   mouseinterval(0);
   g_fatal.strings[0] = exit_attribute_mode;
-  g_fatal.strings[1] = cursor_normal;
-  g_fatal.strings[2] = key_mouse != nullptr ? "\033[?1000l\033[?1006l" : nullptr;
-  g_fatal.strings[3] = exit_ca_mode;
+  g_fatal.strings[1] = key_mouse != nullptr ? "\033[?1000l\033[?1006l" : nullptr;
+  g_fatal.strings[2] = exit_ca_mode;
+  // After the normal screen: see EndScreen.
+  g_fatal.strings[3] = cursor_normal;
   InstallFatalSignalHandlers();
 
   g_state.cols = 0;
@@ -419,6 +420,11 @@ void EndScreen() {
   endwin();
   // A terminal without an alternate screen is left cleared, cursor home.
   if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
+  // Curses saves and restores the cursor around scrolling a region, while the
+  // cursor is hidden; a terminal whose saved cursor holds its visibility, and
+  // shares it with the normal screen's, brings back a hidden cursor when the
+  // normal screen returns. Show it again there.
+  if (cursor_normal != nullptr) putp(cursor_normal);
   fflush(stdout);
   if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
   RestoreConsoleFont();
