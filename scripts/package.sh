@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/deps.sh"
-install_missing "${BUILD_PACKAGES[@]}" dpkg-dev
+install_missing "${BUILD_PACKAGES[@]}" dpkg-dev file
 
 build="$root/build-package"
 prefix="${1:-$(mktemp -d)}"
@@ -19,5 +19,9 @@ deb="$(ls "$build"/kalvor_*.deb)"
 contents="$(dpkg-deb --contents "$deb")"
 grep -q './usr/bin/kalvor$' <<<"$contents"
 grep -q './usr/share/man/man1/kalvor.1.gz$' <<<"$contents"
-grep -q libncursesw6 <<<"$(dpkg-deb --field "$deb" Depends)"
+# A static program needs no library; a dynamic one (-DKALVOR_STATIC=OFF) must
+# name curses among its dependencies.
+if grep -q 'dynamically linked' <<<"$(file "$build/src/kalvor")"; then
+  grep -q libncursesw6 <<<"$(dpkg-deb --field "$deb" Depends)"
+fi
 echo "Installed under $prefix; package $deb"

@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -273,7 +273,7 @@ constexpr std::array<std::uint8_t, 87> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kCurrentUnits,
+    ToListSettings{.list = {.units = kCurrentUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 57,
@@ -282,7 +282,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kChargeUnits,
+    ToListSettings{.list = {.units = kChargeUnits,
                         .x1 = 23,
                         .y1 = 8,
                         .x2 = 57,
@@ -291,7 +291,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kCapacitanceUnits,
+    ToListSettings{.list = {.units = kCapacitanceUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -300,7 +300,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kInductanceUnits,
+    ToListSettings{.list = {.units = kInductanceUnits,
                         .x1 = 22,
                         .y1 = 8,
                         .x2 = 58,
@@ -309,7 +309,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kConductanceUnits,
+    ToListSettings{.list = {.units = kConductanceUnits,
                         .x1 = 19,
                         .y1 = 8,
                         .x2 = 62,
@@ -318,7 +318,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kResistanceUnits,
+    ToListSettings{.list = {.units = kResistanceUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -327,7 +327,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kPotentialUnits,
+    ToListSettings{.list = {.units = kPotentialUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 57,
@@ -336,7 +336,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kFluxDensityUnits,
+    ToListSettings{.list = {.units = kFluxDensityUnits,
                         .x1 = 29,
                         .y1 = 8,
                         .x2 = 51,
@@ -345,7 +345,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kMagneticFluxUnits,
+    ToListSettings{.list = {.units = kMagneticFluxUnits,
                         .x1 = 17,
                         .y1 = 8,
                         .x2 = 64,
@@ -354,7 +354,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kFieldStrengthUnits,
+    ToListSettings{.list = {.units = kFieldStrengthUnits,
                         .x1 = 20,
                         .y1 = 8,
                         .x2 = 60,
@@ -363,7 +363,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kResistivityUnits,
+    ToListSettings{.list = {.units = kResistivityUnits,
                         .x1 = 18,
                         .y1 = 8,
                         .x2 = 62,

@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -182,7 +182,7 @@ constexpr std::array<std::uint8_t, 54> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kPermeabilityUnits,
+    ToListSettings{.list = {.units = kPermeabilityUnits,
                         .x1 = 16,
                         .y1 = 8,
                         .x2 = 64,
@@ -191,7 +191,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kPermeanceUnits,
+    ToListSettings{.list = {.units = kPermeanceUnits,
                         .x1 = 12,
                         .y1 = 8,
                         .x2 = 68,
@@ -200,7 +200,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kMassFuelConsumptionUnits,
+    ToListSettings{.list = {.units = kMassFuelConsumptionUnits,
                         .x1 = 13,
                         .y1 = 8,
                         .x2 = 66,
@@ -209,7 +209,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kMassFlowUnits,
+    ToListSettings{.list = {.units = kMassFlowUnits,
                         .x1 = 23,
                         .y1 = 8,
                         .x2 = 57,
@@ -218,7 +218,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kVolumeFuelConsumptionUnits,
+    ToListSettings{.list = {.units = kVolumeFuelConsumptionUnits,
                         .x1 = 15,
                         .y1 = 8,
                         .x2 = 64,
@@ -227,7 +227,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kVolumeFlowUnits,
+    ToListSettings{.list = {.units = kVolumeFlowUnits,
                         .x1 = 19,
                         .y1 = 4,
                         .x2 = 62,

@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -65,7 +65,7 @@ constexpr std::array<std::uint8_t, 13> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kForceUnits,
+    ToListSettings{.list = {.units = kForceUnits,
                         .x1 = 12,
                         .y1 = 8,
                         .x2 = 68,
@@ -74,7 +74,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kSpecificForceUnits,
+    ToListSettings{.list = {.units = kSpecificForceUnits,
                         .x1 = 10,
                         .y1 = 8,
                         .x2 = 70,

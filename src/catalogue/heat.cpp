@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -186,7 +186,7 @@ constexpr std::array<std::uint8_t, 45> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kHeatPerVolumeUnits,
+    ToListSettings{.list = {.units = kHeatPerVolumeUnits,
                         .x1 = 12,
                         .y1 = 8,
                         .x2 = 68,
@@ -195,7 +195,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kHeatPerMassUnits,
+    ToListSettings{.list = {.units = kHeatPerMassUnits,
                         .x1 = 12,
                         .y1 = 8,
                         .x2 = 68,
@@ -204,7 +204,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kHeatCapacityUnits,
+    ToListSettings{.list = {.units = kHeatCapacityUnits,
                         .x1 = 14,
                         .y1 = 8,
                         .x2 = 67,
@@ -213,7 +213,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kHeatPerAreaUnits,
+    ToListSettings{.list = {.units = kHeatPerAreaUnits,
                         .x1 = 14,
                         .y1 = 8,
                         .x2 = 67,
@@ -222,7 +222,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kThermalResistivityUnits,
+    ToListSettings{.list = {.units = kThermalResistivityUnits,
                         .x1 = 7,
                         .y1 = 8,
                         .x2 = 73,
@@ -231,7 +231,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kThermalResistanceUnits,
+    ToListSettings{.list = {.units = kThermalResistanceUnits,
                         .x1 = 7,
                         .y1 = 8,
                         .x2 = 73,
@@ -240,7 +240,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kThermalDiffusivityUnits,
+    ToListSettings{.list = {.units = kThermalDiffusivityUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -249,7 +249,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kHeatFlowUnits,
+    ToListSettings{.list = {.units = kHeatFlowUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -258,7 +258,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kThermalConductivityUnits,
+    ToListSettings{.list = {.units = kThermalConductivityUnits,
                         .x1 = 7,
                         .y1 = 8,
                         .x2 = 73,
@@ -267,7 +267,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kHeatFluxUnits,
+    ToListSettings{.list = {.units = kHeatFluxUnits,
                         .x1 = 23,
                         .y1 = 8,
                         .x2 = 57,
@@ -276,7 +276,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kThermalConductanceUnits,
+    ToListSettings{.list = {.units = kThermalConductanceUnits,
                         .x1 = 9,
                         .y1 = 8,
                         .x2 = 70,

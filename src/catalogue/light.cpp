@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -118,7 +118,7 @@ constexpr std::array<std::uint8_t, 32> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kLuminanceUnits,
+    ToListSettings{.list = {.units = kLuminanceUnits,
                         .x1 = 18,
                         .y1 = 5,
                         .x2 = 67,
@@ -128,7 +128,7 @@ constexpr std::array kToLists = {
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks,
                .bottomClose = engine::BottomClose::kArrowPair},
-    ToListSpec{.list = {.units = kIlluminanceUnits,
+    ToListSettings{.list = {.units = kIlluminanceUnits,
                         .x1 = 30,
                         .y1 = 8,
                         .x2 = 50,
@@ -137,7 +137,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kLumenPerAreaUnits,
+    ToListSettings{.list = {.units = kLumenPerAreaUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -146,7 +146,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kLuminousIntensityUnits,
+    ToListSettings{.list = {.units = kLuminousIntensityUnits,
                         .x1 = 28,
                         .y1 = 8,
                         .x2 = 53,

@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -64,7 +64,7 @@ constexpr std::array<std::uint8_t, 8> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kActivityUnits,
+    ToListSettings{.list = {.units = kActivityUnits,
                         .x1 = 25,
                         .y1 = 8,
                         .x2 = 54,
@@ -73,7 +73,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kExposureUnits,
+    ToListSettings{.list = {.units = kExposureUnits,
                         .x1 = 26,
                         .y1 = 8,
                         .x2 = 54,
@@ -82,7 +82,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kAbsorbedDoseUnits,
+    ToListSettings{.list = {.units = kAbsorbedDoseUnits,
                         .x1 = 26,
                         .y1 = 8,
                         .x2 = 54,
@@ -91,7 +91,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kDoseEquivalentUnits,
+    ToListSettings{.list = {.units = kDoseEquivalentUnits,
                         .x1 = 26,
                         .y1 = 8,
                         .x2 = 54,

@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -56,7 +56,7 @@ constexpr std::array<std::uint8_t, 16> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kTorquePerLengthUnits,
+    ToListSettings{.list = {.units = kTorquePerLengthUnits,
                         .x1 = 23,
                         .y1 = 8,
                         .x2 = 56,

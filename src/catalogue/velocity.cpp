@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -147,7 +147,7 @@ constexpr std::array<std::uint8_t, 49> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kLinearVelocityUnits,
+    ToListSettings{.list = {.units = kLinearVelocityUnits,
                         .x1 = 19,
                         .y1 = 5,
                         .x2 = 60,
@@ -156,7 +156,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = true,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kAngularVelocityUnits,
+    ToListSettings{.list = {.units = kAngularVelocityUnits,
                         .x1 = 20,
                         .y1 = 7,
                         .x2 = 59,

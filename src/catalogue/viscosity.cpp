@@ -9,7 +9,7 @@ namespace kalvor::catalogue {
 
 using namespace kalvor::literals;
 using engine::Mark;
-using engine::ToListSpec;
+using engine::ToListSettings;
 using engine::Unit;
 
 namespace {
@@ -90,7 +90,7 @@ constexpr std::array<std::uint8_t, 21> kToListOf = {
 // clang-format on
 
 constexpr std::array kToLists = {
-    ToListSpec{.list = {.units = kFluidityUnits,
+    ToListSettings{.list = {.units = kFluidityUnits,
                         .x1 = 24,
                         .y1 = 8,
                         .x2 = 56,
@@ -99,7 +99,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kDynamicViscosityUnits,
+    ToListSettings{.list = {.units = kDynamicViscosityUnits,
                         .x1 = 14,
                         .y1 = 8,
                         .x2 = 67,
@@ -108,7 +108,7 @@ constexpr std::array kToLists = {
                         .scrollByPage = false,
                         .shadow = engine::ShadowKind::kSolid},
                .title = engine::ToTitle::kTwoBlanks},
-    ToListSpec{.list = {.units = kKinematicViscosityUnits,
+    ToListSettings{.list = {.units = kKinematicViscosityUnits,
                         .x1 = 19,
                         .y1 = 8,
                         .x2 = 60,

@@ -19,12 +19,13 @@ using namespace kalvor::literals;
 
 namespace {
 
-std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSpec& spec) {
-  return engine::OpenUnitList(
-      {spec.x1, spec.y1, spec.x2, spec.y2, spec.columnWidth, spec.scrollByPage, spec.shadow},
-      static_cast<int>(spec.units.size()), [units = spec.units](int item) {
-        return ItemText(units[static_cast<std::size_t>(item - 1)]);
-      });
+std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSettings& settings) {
+  return engine::OpenUnitList({settings.x1, settings.y1, settings.x2, settings.y2,
+                               settings.columnWidth, settings.scrollByPage, settings.shadow},
+                              static_cast<int>(settings.units.size()),
+                              [units = settings.units](int item) {
+                                return ItemText(units[static_cast<std::size_t>(item - 1)]);
+                              });
 }
 
 long double FactorOf(std::span<const Unit> units, int item) {
@@ -82,14 +83,15 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
     ShowResult(ResultValue, from->HighlightedText(), screen.resultWidth);
     return;
   }
-  const ToListSpec& spec = screen.toLists[toList - 1];
-  auto to = OpenUnitList(spec.list);
-  to->AddTitle(ToTitleText(spec.title), ui::TitlePlace::kTopCentre);
-  to->AddTitle(spec.bottomClose == BottomClose::kArrow ? bottomTitle
-                                                       : BottomTitle(classText, spec.bottomClose),
+  const ToListSettings& settings = screen.toLists[toList - 1];
+  auto to = OpenUnitList(settings.list);
+  to->AddTitle(ToTitleText(settings.title), ui::TitlePlace::kTopCentre);
+  to->AddTitle(settings.bottomClose == BottomClose::kArrow
+                   ? bottomTitle
+                   : BottomTitle(classText, settings.bottomClose),
                ui::TitlePlace::kBottomCentre);
   ToPhaseColours(*to);
-  if (!RunToLoop(*to, spec.list.units, baseValid)) {
+  if (!RunToLoop(*to, settings.list.units, baseValid)) {
     to.reset();
     return;
   }

@@ -26,7 +26,7 @@ constexpr RowEdge ScreenRowsMinus(int rows) {
 
 enum class ShadowKind : std::uint8_t { kSeeThrough = 0, kSolid = 1 };
 
-struct UnitListSpec {
+struct UnitListSettings {
   std::span<const Unit> units;
   int x1;
   int y1;
@@ -57,8 +57,8 @@ struct DirectItem {
 // How a list's bottom title closes after the class text: " ◄" or " ◄►".
 enum class BottomClose : std::uint8_t { kArrow, kArrowPair };
 
-struct ToListSpec {
-  UnitListSpec list;
+struct ToListSettings {
+  UnitListSettings list;
   ToTitle title = ToTitle::kTwoBlanks;
   BottomClose bottomClose = BottomClose::kArrow;
 };
@@ -66,7 +66,7 @@ struct ToListSpec {
 inline constexpr std::uint8_t kSameWindow = 0;
 
 struct ScreenDescription {
-  UnitListSpec from;
+  UnitListSettings from;
   FromTitle fromTitle = FromTitle::kArrows;
   // The to-phase in the from-list's own window.
   ToTitle sameWindowTitle = ToTitle::kOneBlank;
@@ -74,7 +74,7 @@ struct ScreenDescription {
   // By from-item (index item - 1): kSameWindow, or k for toLists[k - 1].
   // Empty: every item goes on in the same window.
   std::span<const std::uint8_t> toListOf = {};
-  std::span<const ToListSpec> toLists = {};
+  std::span<const ToListSettings> toLists = {};
   std::span<const DirectItem> direct = {};
   int resultWidth = 20;
 };

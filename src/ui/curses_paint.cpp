@@ -61,6 +61,9 @@ void InitColours() {
     g_model = ColourModel::kMono;
   } else {
     g_model = COLORS >= 16 ? ColourModel::kSixteen : ColourModel::kEight;
+    // Pair 0 is the terminal's own colours: each update ends in them, in
+    // fewer bytes than an explicit pair.
+    use_default_colors();
   }
 }
 
@@ -111,7 +114,20 @@ void PutText(WINDOW* win, int y, int x, std::string_view text, Attr attr, int ma
 
 void FillCells(WINDOW* win, int y, int x, int count, unsigned char ch, Attr attr) {
   const int limit = std::min(count, getmaxx(win) - x);
-  for (int i = 0; i < limit; ++i) PutCell(win, y, x + i, ch, attr);
+  if (limit <= 0) return;
+  // One prepared cell for the whole run.
+  const CursesAttr ca = ToCurses(attr);
+  if (g_utf8) {
+    wchar_t wide[2] = {static_cast<wchar_t>(kUnicodeOf[ch]), L'\0'};
+    cchar_t cell;
+    setcchar(&cell, wide, ca.attrs, ca.pair, nullptr);
+    mvwhline_set(win, y, x, &cell, limit);
+  } else {
+    mvwhline(win, y, x,
+             static_cast<chtype>(static_cast<unsigned char>(AsciiOf(ch))) | ca.attrs |
+                 COLOR_PAIR(ca.pair),
+             limit);
+  }
 }
 
 bool Utf8Terminal() {

@@ -52,6 +52,7 @@ struct ScreenState {
   struct sigaction oldActions[4]{};
   termios originalModes{};
   bool haveOriginalModes = false;
+  bool cursorHidden = false;
 };
 
 ScreenState g_state;
@@ -367,6 +368,10 @@ bool StartScreen(int minCols, int minRows) {
     return false;
   }
   g_state.started = true;
+  // Until curses has once left and come back, it flushes its output at every
+  // cursor move: the first screen would go out in dozens of writes.
+  endwin();
+  doupdate();
   raw();
   noecho();
   nonl();
@@ -514,15 +519,19 @@ KeyCode HotKeyAt(int row, int col) {
 void Refresh() {
   if (!g_state.started) return;
   update_panels();
+  // A hidden cursor stays where the last change left it: no bytes to move it.
+  leaveok(newscr, g_state.cursorHidden ? TRUE : FALSE);
   doupdate();
 }
 
 void HideCursor() {
   if (g_state.started) curs_set(0);
+  g_state.cursorHidden = true;
 }
 
 void NormalCursor() {
   if (g_state.started) curs_set(1);
+  g_state.cursorHidden = false;
 }
 
 void SetBrightBackground(bool on) {

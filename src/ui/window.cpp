@@ -133,28 +133,28 @@ int Window::AddTitle(std::string_view text, TitlePlace place) {
 void Window::ReplaceTitle(int index, std::string_view text) {
   if (index < 0 || index >= static_cast<int>(titles_.size())) return;
   titles_[index].text = std::string(text);
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::SetTitleColour(int index, Attr attr) {
   if (index < 0 || index >= static_cast<int>(titles_.size())) return;
   titles_[index].attr = attr;
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr) {
   labels_.push_back({std::string(text), corner, dx, dy, attr});
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::SetFrameColour(Attr attr) {
   frameAttr_ = attr;
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::SetFrameChars(const FrameChars& chars) {
   frameChars_ = chars;
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::SetShadow(Shadow kind) {
@@ -164,13 +164,13 @@ void Window::SetShadow(Shadow kind) {
 
 void Window::SetScrollBar(bool on) {
   scrollBar_ = on;
-  DrawFrame();
+  if (visible_) DrawFrame();
 }
 
 void Window::SetScrollPosition(long position, long range) {
   scrollPosition_ = position;
   scrollRange_ = range;
-  if (scrollBar_) DrawFrame();
+  if (scrollBar_ && visible_) DrawFrame();
 }
 
 void Window::DrawFrame() {
@@ -225,8 +225,9 @@ void Window::DrawFrame() {
 
 void Window::Show() {
   if (!Ok()) return;
-  DrawFrame();
+  // The interior first: a list sets its scroll bar's position as it draws.
   DrawInterior();
+  DrawFrame();
   if (curses_->shadowPanel != nullptr) {
     hide_panel(curses_->panel);
     hide_panel(curses_->shadowPanel);

@@ -43,7 +43,7 @@ namespace {
 using engine::Mark;
 using engine::ScreenDescription;
 using engine::Unit;
-using engine::UnitListSpec;
+using engine::UnitListSettings;
 
 struct DescribedScreen {
   const char* name;
@@ -84,7 +84,7 @@ const DescribedScreen kScreens[] = {
 };
 
 // Checks the items of a list and returns the places (from 0) of its SI units.
-std::vector<std::size_t> CheckList(const UnitListSpec& list, int expectedCount) {
+std::vector<std::size_t> CheckList(const UnitListSettings& list, int expectedCount) {
   EXPECT_EQ(static_cast<int>(list.units.size()), expectedCount);
   std::vector<std::size_t> siUnits;
   for (std::size_t i = 0; i < list.units.size(); ++i) {
