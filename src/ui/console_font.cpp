@@ -28,9 +28,14 @@ struct SavedFont {
 };
 SavedFont g_saved;
 
+int SystemIoctl(int fd, unsigned long request, void* argument) {
+  return ioctl(fd, request, argument);
+}
+ConsoleIoctl g_ioctl = SystemIoctl;
+
 bool IsVirtualConsole(int fd) {
   char type = 0;
-  return ioctl(fd, KDGKBTYPE, &type) == 0;
+  return g_ioctl(fd, KDGKBTYPE, &type) == 0;
 }
 
 bool ReadFont(int fd, console_font_op& font, unsigned char* data) {
@@ -40,7 +45,7 @@ bool ReadFont(int fd, console_font_op& font, unsigned char* data) {
   font.height = kLineStride;
   font.charcount = kMaxChars;
   font.data = data;
-  return ioctl(fd, KDFONTOP, &font) == 0 && font.width == 8 && font.height >= 1 &&
+  return g_ioctl(fd, KDFONTOP, &font) == 0 && font.width == 8 && font.height >= 1 &&
          font.height <= kLineStride;
 }
 
@@ -59,7 +64,7 @@ bool LoadConsoleGlyphs(std::span<const ConsoleGlyph> glyphs) {
   if (g_saved.saved || glyphs.empty() || !IsVirtualConsole(fd)) return false;
   if (!ReadFont(fd, g_saved.font, g_saved.data)) return false;
   unimapdesc map{kMaxMapEntries, g_saved.map};
-  if (ioctl(fd, GIO_UNIMAP, &map) != 0) return false;
+  if (g_ioctl(fd, GIO_UNIMAP, &map) != 0) return false;
   g_saved.mapCount = map.entry_ct;
   g_saved.fd = fd;
   g_saved.saved = true;
@@ -78,13 +83,13 @@ bool LoadConsoleGlyphs(std::span<const ConsoleGlyph> glyphs) {
   console_font_op font = g_saved.font;
   font.op = KD_FONT_OP_SET;
   font.data = data;
-  if (ioctl(fd, KDFONTOP, &font) != 0) {
+  if (g_ioctl(fd, KDFONTOP, &font) != 0) {
     g_saved.saved = false;
     return false;
   }
   // The superscript characters now use the new glyphs.
   unimapdesc extra{static_cast<unsigned short>(added.size()), added.data()};
-  ioctl(fd, PIO_UNIMAP, &extra);
+  g_ioctl(fd, PIO_UNIMAP, &extra);
   return true;
 }
 
@@ -95,12 +100,16 @@ void RestoreConsoleFont() {
   console_font_op font = g_saved.font;
   font.op = KD_FONT_OP_SET;
   font.data = g_saved.data;
-  ioctl(g_saved.fd, KDFONTOP, &font);
+  g_ioctl(g_saved.fd, KDFONTOP, &font);
   unimapinit init{};
-  ioctl(g_saved.fd, PIO_UNIMAPCLR, &init);
+  g_ioctl(g_saved.fd, PIO_UNIMAPCLR, &init);
   unimapdesc map{g_saved.mapCount, g_saved.map};
-  ioctl(g_saved.fd, PIO_UNIMAP, &map);
+  g_ioctl(g_saved.fd, PIO_UNIMAP, &map);
   errno = saved;
+}
+
+void SetConsoleIoctl(ConsoleIoctl function) {
+  g_ioctl = function != nullptr ? function : SystemIoctl;
 }
 
 }  // namespace kalvor::ui

@@ -29,4 +29,9 @@ bool LoadConsoleGlyphs(std::span<const ConsoleGlyph> glyphs);
 // that are safe in a signal handler.
 void RestoreConsoleFont();
 
+// The console is reached through ioctl on standard output; a test puts a
+// console of its own in its place.
+using ConsoleIoctl = int (*)(int fd, unsigned long request, void* argument);
+void SetConsoleIoctl(ConsoleIoctl function);
+
 }  // namespace kalvor::ui
