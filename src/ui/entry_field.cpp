@@ -77,7 +77,12 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
     }
     const KeyEvent event = ReadKey();
     note.reset();
-    if (event.code == key::kMouse) continue;
+    if (event.code == key::kMouse) {
+      // The right button backs out, as it does in a list.
+      if (event.button != MouseButton::kRight) continue;
+      endCommand_ = commands_.Lookup(key::kEsc);
+      return endCommand_;
+    }
     const Command command = commands_.Lookup(event.code);
     if (command == cmdToolkitHelp) {
       commands_.CallHelp(this, helpIndex_);

@@ -58,6 +58,21 @@ TEST(Terminals, AKeySequenceTheTerminalDoesNotDescribeIsIgnored) {
   EXPECT_TRUE(kalvor->WaitForText("► CONVERT FROM ◄")) << kalvor->Dump();
 }
 
+TEST(Terminals, ARightClickLeavesTheValueField) {
+  KalvorSession kalvor;
+  ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+  kalvor->Press(Key::Enter);
+  ASSERT_TRUE(kalvor->WaitForText("► CONVERT FROM ◄")) << kalvor->Dump();
+  kalvor->Press(Key::Enter);
+  ASSERT_TRUE(kalvor->WaitForText("► ENTER VALUE ◄")) << kalvor->Dump();
+  kalvor->Click(12, 40, 3);
+  ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
+    return t.Screen().find("ENTER VALUE") == std::string::npos &&
+           t.Screen().find("CONVERT FROM") == std::string::npos &&
+           t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos;
+  })) << kalvor->Dump();
+}
+
 TEST(Terminals, AClickHighlightsAndASecondClickChooses) {
   KalvorSession kalvor;
   ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
