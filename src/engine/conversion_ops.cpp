@@ -110,12 +110,22 @@ bool DivideFromBase(long double value, long double factor) {
   return Store(CheckedQuotient(value, factor), ResultValue, ShowDirectMessage, kLessFromBase);
 }
 
-void ShowMessage(std::string_view text) {
+namespace {
+
+// The result window with one line of message, cursor hidden.
+ui::Window& ShowMessageLine(std::string_view text) {
   ui::Window& window = ResultWindow();
   window.Clear();
   window.WriteCentred(text, 3, kMessageAttr);
   window.Show();
   ui::HideCursor();
+  return window;
+}
+
+}  // namespace
+
+void ShowMessage(std::string_view text) {
+  ui::Window& window = ShowMessageLine(text);
   ui::WaitForInput();
   if (ui::InputPending()) ui::PushKey({ui::key::kEsc});
   ui::NormalCursor();
@@ -124,13 +134,14 @@ void ShowMessage(std::string_view text) {
 
 void ShowNotice(std::string_view text) {
   ui::WriteLineOutside(text);
-  ui::Window& window = ResultWindow();
-  window.Clear();
-  window.WriteCentred(text, 3, kMessageAttr);
-  window.Show();
-  ui::HideCursor();
-  const ui::KeyEvent key = ui::ReadKey();
+  ui::Window& window = ShowMessageLine(text);
+  ui::WaitForInput();
   window.Hide();
+  TakeDismissingKey();
+}
+
+void TakeDismissingKey() {
+  const ui::KeyEvent key = ui::ReadKey();
   if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
 }
 

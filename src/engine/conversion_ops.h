@@ -31,6 +31,9 @@ void ShowTemperature(long double value, std::string_view unitText);
 // pending, followed by an Esc.
 void ShowMessage(std::string_view text);
 
+// Takes the key that dismissed a message; Alt-X ends the program.
+void TakeDismissingKey();
+
 // A line the program must say outside a conversion: written to standard
 // output (where it stays once the program has ended) and shown in the result
 // window until a key is pressed.

@@ -54,10 +54,9 @@ const DirectItem* DirectConversion(const ScreenDescription& screen, int item) {
 }  // namespace
 
 void RunConversionScreen(const ScreenDescription& screen, std::string_view classText) {
-  const std::string bottomTitle = BottomTitle(classText);
   auto from = OpenUnitList(screen.from);
   from->AddTitle(FromTitleText(screen.fromTitle), ui::TitlePlace::kTopCentre);
-  from->AddTitle(bottomTitle, ui::TitlePlace::kBottomCentre);
+  from->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
 
   if (!ChooseFromUnitAndValue(*from)) return;
   const int item = from->HighlightedItem();
@@ -86,10 +85,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
   const ToListSettings& settings = screen.toLists[toList - 1];
   auto to = OpenUnitList(settings.list);
   to->AddTitle(ToTitleText(settings.title), ui::TitlePlace::kTopCentre);
-  to->AddTitle(settings.bottomClose == BottomClose::kArrow
-                   ? bottomTitle
-                   : BottomTitle(classText, settings.bottomClose),
-               ui::TitlePlace::kBottomCentre);
+  to->AddTitle(BottomTitle(classText, settings.bottomClose), ui::TitlePlace::kBottomCentre);
   ToPhaseColours(*to);
   if (!RunToLoop(*to, settings.list.units, baseValid)) {
     to.reset();

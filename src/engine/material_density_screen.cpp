@@ -24,10 +24,6 @@ struct LayoutText {
   std::string_view text;
 };
 
-std::string Repeated(std::size_t count, char c) {
-  return std::string(count, c);
-}
-
 void WriteOnScreen(ui::Window& window, int row, int col, std::string_view text, ui::Attr attr) {
   window.WriteAt(text, row - kWindowTop + 1, col - kWindowLeft + 1, attr);
 }
@@ -52,9 +48,9 @@ void ShowMaterialDensity(std::string_view name, long double density) {
   for (const LayoutText& text : kHeadings) {
     WriteOnScreen(window, text.row, text.col, text.text, text.attr);
   }
-  const std::string blocks = Repeated(35, '\xDC') + "    " + Repeated(27, '\xDC');
+  const std::string blocks = std::string(35, '\xDC') + "    " + std::string(27, '\xDC');
   WriteOnScreen(window, 10, 8, blocks, {0x70, 0x70});
-  const std::string rule = "  " + Repeated(35, '\xC4') + "     " + Repeated(26, '\xC4');
+  const std::string rule = "  " + std::string(35, '\xC4') + "     " + std::string(26, '\xC4');
   WriteOnScreen(window, 16, 6, rule, {0x70, 0x70});
   constexpr struct {
     int col;

@@ -79,9 +79,4 @@ bool ChooseFromUnitAndValue(ui::PickList& list) {
   return entry != ui::cmdQuit;
 }
 
-void TakeDismissingKey() {
-  const ui::KeyEvent key = ui::ReadKey();
-  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
-}
-
 }  // namespace kalvor::engine

@@ -51,8 +51,4 @@ bool RunUntilChosen(ui::PickList& list, int helpTopic);
 // when the user left on the way (Esc in the list or in the value field).
 bool ChooseFromUnitAndValue(ui::PickList& list);
 
-// After a refused step the key that dismissed its message is still waiting:
-// it is taken here, and Alt-X still ends the program.
-void TakeDismissingKey();
-
 }  // namespace kalvor::engine

@@ -1,7 +1,6 @@
 #include "shell/help.h"
 
 #include <memory>
-#include <vector>
 
 #include "engine/colours.h"
 #include "engine/program_services.h"
@@ -11,33 +10,25 @@
 namespace kalvor::shell {
 namespace {
 
-struct Help {
-  std::vector<ui::HelpText> texts;
-  std::unique_ptr<ui::HelpWindow> window;
-};
-
-Help& TheHelp() {
-  static Help help;
-  return help;
+std::unique_ptr<ui::HelpWindow>& TheWindow() {
+  static std::unique_ptr<ui::HelpWindow> window;
+  return window;
 }
 
 }  // namespace
 
 bool BuildHelpWindow() {
-  Help& help = TheHelp();
-  help.texts.clear();
-  for (const HelpTopic& topic : HelpTopics()) help.texts.push_back({topic.name, topic.text});
-  help.window =
-      std::make_unique<ui::HelpWindow>(ui::Box{6, 10, 75, 18}, engine::kMainColours, help.texts);
-  return help.window->Ok();
+  TheWindow() =
+      std::make_unique<ui::HelpWindow>(ui::Box{6, 10, 75, 18}, engine::kMainColours, HelpTopics());
+  return TheWindow()->Ok();
 }
 
 void DestroyHelpWindow() {
-  TheHelp().window.reset();
+  TheWindow().reset();
 }
 
 void ShowHelp(int topic) {
-  ui::HelpWindow* window = TheHelp().window.get();
+  ui::HelpWindow* window = TheWindow().get();
   if (window == nullptr) return;
   window->ShowHelpTopic(topic);
   window->Show();

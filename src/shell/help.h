@@ -3,6 +3,9 @@
 
 namespace kalvor::shell {
 
+// Class item k of the class menu has help topic k + this.
+inline constexpr int kClassHelpOffset = 18;
+
 // False when the window cannot be built.
 bool BuildHelpWindow();
 void DestroyHelpWindow();

@@ -13,14 +13,13 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "ui/help_window.h"
 
 namespace kalvor::shell {
 
-struct HelpTopic {
-  std::string_view name;  // at most 40 characters
-  std::string_view text;
-};
+// A name of at most 40 characters and a text.
+using HelpTopic = ui::HelpText;
 
 inline constexpr int kHelpTopicCount = 56;
 

@@ -10,6 +10,7 @@
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
 #include "engine/special_screens.h"
+#include "shell/help.h"
 #include "shell/notation_dialog.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
@@ -20,9 +21,6 @@ using namespace kalvor::literals;
 using engine::kMainColours;
 
 namespace {
-
-// Help topics of the class items follow the general ones.
-constexpr int kClassHelpOffset = 18;
 
 constexpr ui::Attr kKeyLabel{0x1A, 0x70};
 constexpr ui::Attr kKeyName{0x14, 0x70};

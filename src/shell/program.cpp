@@ -22,9 +22,6 @@ namespace {
 constexpr int kMinCols = 80;
 constexpr int kMinRows = 25;
 
-// Help topics of the class items follow the general ones.
-constexpr int kClassHelpOffset = 18;
-
 int StartFailure(std::string_view first, std::string_view second) {
   ui::EndScreen();
   std::printf("%.*s\n%.*s\n", static_cast<int>(first.size()), first.data(),

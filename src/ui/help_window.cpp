@@ -126,15 +126,18 @@ Command HelpWindow::Run() {
           ScrollTo(top_ + 1);
           break;
         default: {
-          int offset = 0;
-          int length = 0;
-          if (OnScrollBar(event.row, event.col, offset, length)) {
-            if (offset == 0) {
-              ScrollTo(top_ - Rows());
-            } else if (offset == length - 1) {
-              ScrollTo(top_ + Rows());
-            } else if (length > 2) {
-              ScrollTo((offset - 1) * LastTop() / std::max(1, length - 3));
+          ScrollBarClick bar{};
+          if (OnScrollBar(event.row, event.col, bar)) {
+            switch (bar.part) {
+              case ScrollBarClick::kBackArrow:
+                ScrollTo(top_ - Rows());
+                break;
+              case ScrollBarClick::kForwardArrow:
+                ScrollTo(top_ + Rows());
+                break;
+              case ScrollBarClick::kTrack:
+                ScrollTo(bar.Along(LastTop()));
+                break;
             }
           }
         }

@@ -140,19 +140,19 @@ Command PickList::Click(const KeyEvent& event) {
     default:
       break;
   }
-  int offset = 0;
-  int length = 0;
-  if (OnScrollBar(event.row, event.col, offset, length)) {
+  ScrollBarClick bar{};
+  if (OnScrollBar(event.row, event.col, bar)) {
     const int step = scrollByPage_ ? layout_.PageSize() : 1;
-    if (offset == 0) {
-      MoveTo(highlighted_ - step);
-    } else if (offset == length - 1) {
-      MoveTo(highlighted_ + step);
-    } else if (length > 2) {
-      // The track: jump in proportion.
-      const int count = layout_.Count();
-      MoveTo(1 + static_cast<int>(static_cast<long>(offset - 1) * (count - 1) /
-                                  (length - 3 > 0 ? length - 3 : 1)));
+    switch (bar.part) {
+      case ScrollBarClick::kBackArrow:
+        MoveTo(highlighted_ - step);
+        break;
+      case ScrollBarClick::kForwardArrow:
+        MoveTo(highlighted_ + step);
+        break;
+      case ScrollBarClick::kTrack:  // jump in proportion
+        MoveTo(1 + bar.Along(layout_.Count() - 1));
+        break;
     }
     return cmdNone;
   }

@@ -286,12 +286,19 @@ bool Window::ScreenToInterior(int row, int col, int& iRow, int& iCol) const {
   return iRow >= 0 && iRow < interior_.Height() && iCol >= 0 && iCol < interior_.Width();
 }
 
-bool Window::OnScrollBar(int row, int col, int& offset, int& length) const {
+bool Window::OnScrollBar(int row, int col, ScrollBarClick& click) const {
   if (!scrollBar_ || col != interior_.x2 + 1 || row < interior_.y1 || row > interior_.y2) {
     return false;
   }
-  offset = row - interior_.y1;
-  length = interior_.Height();
+  const int offset = row - interior_.y1;
+  const int length = interior_.Height();
+  if (offset == 0) {
+    click = {ScrollBarClick::kBackArrow, 0, 0};
+  } else if (offset == length - 1) {
+    click = {ScrollBarClick::kForwardArrow, 0, 0};
+  } else {
+    click = {ScrollBarClick::kTrack, offset - 1, length - 2};
+  }
   return true;
 }
 

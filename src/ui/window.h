@@ -86,8 +86,16 @@ class Window {
   void PutInteriorCell(int row, int col, unsigned char ch, Attr attr);
   // Whether (row, col), 1-based on the screen, is in the interior; and where.
   bool ScreenToInterior(int row, int col, int& iRow, int& iCol) const;
-  // The scroll bar's column on the screen, and its first and last rows.
-  bool OnScrollBar(int row, int col, int& offset, int& length) const;
+  // Where a click on the scroll bar landed: an arrow, or a place on the track.
+  struct ScrollBarClick {
+    enum Part { kBackArrow, kForwardArrow, kTrack } part;
+    int place;   // on the track: 0 at its top
+    int length;  // cells of the track
+    // The value in 0..last that the place on the track stands for.
+    int Along(int last) const { return place * last / (length > 1 ? length - 1 : 1); }
+  };
+  // Whether (row, col), 1-based on the screen, is on the scroll bar, and where.
+  bool OnScrollBar(int row, int col, ScrollBarClick& click) const;
 
  private:
   struct Title {

@@ -25,10 +25,7 @@ class Engine : public ::testing::Test {
     kalvor_->Type(value);
     kalvor_->Press(Key::Enter);
   }
-  bool WaitGone(std::string_view text) {
-    return kalvor_->WaitFor(
-        [text](const Terminal& t) { return t.Screen().find(text) == std::string::npos; });
-  }
+  bool WaitGone(std::string_view text) { return kalvor_.WaitGone(text); }
   bool BackInClassMenu() {
     return kalvor_->WaitFor([](const Terminal& t) {
       return t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&

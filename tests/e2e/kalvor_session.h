@@ -39,6 +39,12 @@ class KalvorSession {
     });
   }
 
+  // The text is nowhere on the screen (any more).
+  bool WaitGone(std::string_view text) {
+    return terminal_.WaitFor(
+        [text](const Terminal& t) { return t.Screen().find(text) == std::string::npos; });
+  }
+
   // Whether the text at (row, col) is shown in the list highlight (white on blue).
   bool Highlighted(int row, int col) const {
     const Cell cell = terminal_.At(row, col);
