@@ -192,10 +192,18 @@ constexpr Material kMaterials[] = {
     {"Corn (shelled)"_pc,                0.72L},
     {"Corn cereal (bulk)"_pc,            0.72L},      // the grain, as item 151
     {"Corundum"_pc,                      4.0L},       // solid piece
-    {"Cotton (lint)"_pc,                 1.54L},      // solid piece; the fibre itself
-    {"Cotton (lint+seed)"_pc,            0.1L},       // seed cotton as picked
-    {"Cotton (flax)"_pc,                 1.5L},       // solid piece; the fibre itself
-    {"Cotton (hemp)"_pc,                 1.48L},      // solid piece; the fibre itself
+
+    // Cotton as it is handled, voids included: ginned lint pressed in the bale
+    // it is stored and shipped in (a universal-density bale, 28 lb/ft³), seed
+    // cotton loose as picked.
+    {"Cotton (lint)"_pc,                 0.45L},
+    {"Cotton (lint+seed)"_pc,            0.1L},
+
+    // Fibres: the fibre itself, the air between the fibres not counted.
+    {"Cotton (flax)"_pc,                 1.5L},
+    {"Cotton (hemp)"_pc,                 1.48L},
+
+    // Bulk solids, loose as heaped or poured, voids included.
     {"Cottonseed (cake)"_pc,             0.67L},
     {"Cottonseed (dry)"_pc,              0.41L},
     {"Cottonseed (meal)"_pc,             0.59L},
@@ -498,8 +506,10 @@ constexpr Material kMaterials[] = {
     {"Silver (cast,hammered)"_pc,        10.5L},
     {"Slag"_pc,                          2.5L},
 
-    // Bulk solids, loose as heaped or poured, voids included.
-    {"Slag (crushed)"_pc,                1.7L},
+    // Bulk solids, loose as heaped or poured, voids included. Crushed slag is
+    // the common air-cooled blast-furnace slag (1.1-1.4); crushed steel slag,
+    // far less common, is about 1.6-1.9.
+    {"Slag (crushed)"_pc,                1.25L},
     {"Slag (furnace)"_pc,                1.0L},       // granulated
     {"Slate (solid)"_pc,                 2.8L},       // solid piece
     {"Slate (ground)"_pc,                1.35L},

@@ -235,6 +235,29 @@ TEST(MaterialTable, NamesForTheSameMaterialAgree) {
   }
 }
 
+// Figures where the name alone leaves the state open, held to the published
+// range of the state the table chose: the common kind, as it is handled.
+TEST(MaterialTable, FiguresOfAChosenStateLieInItsPublishedRange) {
+  struct Range {
+    const char* name;
+    long double low;
+    long double high;
+    const char* state;
+  };
+  const Range kRanges[] = {
+      {"Slag (crushed)", 1.1L, 1.4L, "air-cooled blast-furnace slag, loose"},
+      {"Cotton (lint)", 0.4L, 0.5L, "ginned lint in its bale"},
+      {"Cotton (lint+seed)", 0.08L, 0.12L, "seed cotton, loose as picked"},
+      {"Cotton (flax)", 1.45L, 1.55L, "the fibre itself"},
+      {"Wool", 1.28L, 1.34L, "the fibre itself"},
+  };
+  for (const Range& range : kRanges) {
+    const long double density = DensityOf(range.name);
+    EXPECT_GE(density, range.low) << range.name << ": " << range.state;
+    EXPECT_LE(density, range.high) << range.name << ": " << range.state;
+  }
+}
+
 // A compact piece outweighs the same material broken or ground; wet outweighs
 // dry; a stronger solution outweighs a weaker one. A swapped pair of figures
 // shows here.
@@ -255,6 +278,7 @@ TEST(MaterialTable, RelatedFiguresAreInOrder) {
       {"Marble (solid)", "Marble (crushed)"},
       {"Mica (solid)", "Mica (ground)"},
       {"Shale (solid)", "Shale (crushed)"},
+      {"Slag", "Slag (crushed)"},
       {"Slate (solid)", "Slate (ground)"},
       {"Talc (solid)", "Talc (ground)"},
       {"Ice (solid)", "Ice (lump)"},
@@ -276,6 +300,7 @@ TEST(MaterialTable, RelatedFiguresAreInOrder) {
       {"Zinc oxide (heavy)", "Zinc oxide (light)"},
       {"Snow (compacted)", "Snow (loose, fresh)"},
       {"Hay (baled)", "Hay (loose)"},
+      {"Cotton (lint)", "Cotton (lint+seed)"},
       {"Peanuts (shelled)", "Peanuts (unshelled)"},
       {"Rice (hulled)", "Rice (unhulled)"},
       {"Water (4°C, max density)", "Water (100°C)"},
