@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 namespace kalvor::shell {
 namespace {
@@ -92,6 +95,31 @@ int CreateLockedCopy(const std::string& path, std::string& temporary) {
   return -1;
 }
 
+// Whether this process may give a file away to any owner and group.
+bool MayChangeAnyOwner() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, data) != 0) return geteuid() == 0;
+  return (data[CAP_TO_INDEX(CAP_CHOWN)].effective & CAP_TO_MASK(CAP_CHOWN)) != 0;
+}
+
+bool InOwnGroups(gid_t group) {
+  if (group == getegid()) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// The copy that replaces the file is this process's own file at first; it
+// can be given the file's owner and group only by their owner (to a group of
+// its own) or by a process that may give files away.
+bool CanKeepOwner(const struct stat& original) {
+  if (original.st_uid == geteuid() && InOwnGroups(original.st_gid)) return true;
+  return MayChangeAnyOwner();
+}
+
 // Reads exactly `count` bytes at `offset`; false on failure or a short file.
 bool ReadAt(int fd, unsigned char* into, std::size_t count, off_t offset) {
   while (count > 0) {
@@ -120,6 +148,14 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t count) {
     count -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Gives the copy `fd` the owner and group of the original.
+bool KeepOwner(int fd, const struct stat& original) {
+  struct stat copy {};
+  if (fstat(fd, &copy) != 0) return false;
+  if (copy.st_uid == original.st_uid && copy.st_gid == original.st_gid) return true;
+  return fchown(fd, original.st_uid, original.st_gid) == 0;
 }
 
 void Fail(ProgramFile& file, int error, bool searchOrWrite) {
@@ -153,9 +189,11 @@ std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMod
   // take a new file, and the file itself must not be marked read-only (its
   // write bits are honoured even for a user whom the system would let write).
   const std::string directory = DirectoryOf(path);
+  // The replacement keeps the file's owner and group, or the file is left
+  // alone.
   if (fstat(file.fd, &file.opened) != 0 || !S_ISREG(file.opened.st_mode) ||
       (file.opened.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0 ||
-      access(directory.c_str(), W_OK | X_OK) != 0) {
+      access(directory.c_str(), W_OK | X_OK) != 0 || !CanKeepOwner(file.opened)) {
     close(file.fd);
     return std::nullopt;
   }
@@ -231,6 +269,9 @@ void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> b
     ok = WriteAll(out, file.buffer.data(), count);
     offset += static_cast<off_t>(count);
   }
+  // The owner first: a change of owner clears the set-user-ID and
+  // set-group-ID bits, which the mode then puts back.
+  ok = ok && KeepOwner(out, file.opened);
   ok = ok && fchmod(out, file.opened.st_mode & 07777) == 0;
   ok = ok && fsync(out) == 0;
   // Renamed while still locked, so that no other store takes it for a left

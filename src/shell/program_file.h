@@ -40,7 +40,9 @@ struct ProgramFile {
 std::string OwnExecutablePath();
 
 // Opens `path` to be searched and rewritten; nothing when it cannot be read,
-// or cannot be replaced (a read-only file or directory).
+// or cannot be replaced (a read-only file or directory), or its replacement
+// could not keep its owner and group (another user's file, and no right to
+// give files away).
 std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMode timeStamps,
                                            std::size_t bufferSize);
 
@@ -49,7 +51,7 @@ std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMod
 bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance);
 
 // Writes `bytes` at `position`: a patched copy of the file is written beside
-// it, flushed, given the file's mode and renamed over it, so that the file is
+// it, flushed, given the file's owner, group and mode and renamed over it, so that the file is
 // always either the old one or the new one. On failure the file is left as it
 // was and the result code is set. The copy is named after the file, then
 // ".storing-" and six characters; copies that stores ended before their

@@ -2,8 +2,12 @@
 #include "shell/program_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -193,6 +197,83 @@ TEST_F(ProgramFileTest, AFailedStoreLeavesTheFileAsItWas) {
   CloseProgramFile(*file);
   EXPECT_EQ(Read(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+// Who stores into a file that belongs to someone else.
+struct Storer {
+  const char* who;
+  uid_t uid;         // 0: root
+  gid_t group;       // the storer's group
+  gid_t otherGroup;  // a further group it belongs to; 0 for none
+  bool mayChown;     // whether root keeps its right to give files away
+  mode_t mode;       // the file's mode
+  bool stored;       // whether the store goes ahead
+};
+
+constexpr uid_t kOwner = 4321;
+constexpr gid_t kGroup = 5432;
+
+// Runs one store as `storer` in a child process, which takes on its
+// identity: 0 when the record was stored, 1 when the file was not opened,
+// 2 when the store failed.
+int StoreAs(const Storer& storer, const std::string& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (storer.uid != 0) {
+      const gid_t groups[] = {storer.group, storer.otherGroup};
+      if (setgroups(storer.otherGroup != 0 ? 2 : 1, groups) != 0 ||
+          setresgid(storer.group, storer.group, storer.group) != 0 ||
+          setresuid(storer.uid, storer.uid, storer.uid) != 0) {
+        _exit(3);
+      }
+    } else if (!storer.mayChown) {
+      __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+      __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+      if (syscall(SYS_capget, &header, caps) != 0) _exit(3);
+      caps[CAP_TO_INDEX(CAP_CHOWN)].effective &= ~CAP_TO_MASK(CAP_CHOWN);
+      if (syscall(SYS_capset, &header, caps) != 0) _exit(3);
+    }
+    auto file = OpenProgramFile(path, TimeStampMode::kAsWritten, 4096);
+    if (!file) _exit(1);
+    const std::array<unsigned char, 2> record = {'o', 'k'};
+    StoreAt(*file, 10, record);
+    CloseProgramFile(*file);
+    _exit(file->result == 0 ? 0 : 2);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(ProgramFileTest, AStoreKeepsTheOwnerAndGroupOrDoesNotHappen) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to hand files to other users";
+  const Storer kStorers[] = {
+      {"root", 0, 0, 0, true, 06755, true},
+      {"root without the right to give files away", 0, 0, 0, false, 0755, false},
+      {"the owner, in the file's group", kOwner, 100, kGroup, false, 02775, true},
+      {"the owner, not in the file's group", kOwner, 100, 0, false, 0775, false},
+      {"another user who may write the file", 6543, kGroup, 0, false, 0777, false},
+  };
+  fs::permissions(directory_, fs::perms::all);
+  for (const Storer& storer : kStorers) {
+    SCOPED_TRACE(storer.who);
+    auto expected = Write(100, -1);
+    ASSERT_EQ(chown(path_.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(chmod(path_.c_str(), storer.mode), 0);
+
+    ASSERT_EQ(StoreAs(storer, path_), storer.stored ? 0 : 1);
+    if (storer.stored) {
+      expected[10] = 'o';
+      expected[11] = 'k';
+    }
+    EXPECT_EQ(Read(), expected);
+    struct stat after {};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kOwner);
+    EXPECT_EQ(after.st_gid, kGroup);
+    EXPECT_EQ(after.st_mode & 07777, storer.mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+  }
 }
 
 TEST(ConfigRecordTest, TheRecordStartsWithItsMarkerAndShipsTenNotation) {
