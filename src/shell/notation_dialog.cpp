@@ -32,6 +32,10 @@ void NoteProgramPath() {
   ProgramPath() = OwnExecutablePath();
 }
 
+void RemoveLeftStoreCopies() {
+  RemoveLeftCopies(ProgramPath());
+}
+
 void StoreConfiguration() {
   auto file = OpenProgramFile(ProgramPath(), TimeStampMode::kAsWritten, kBufferSize);
   if (!file) {

@@ -11,6 +11,9 @@ namespace kalvor::shell {
 // names it).
 void NoteProgramPath();
 
+// Removes what stores killed before their end left beside the program's file.
+void RemoveLeftStoreCopies();
+
 // Runs the notation list until the user chooses or leaves; Alt-X ends the
 // program.
 void NotationDialog(ui::PickList& list);

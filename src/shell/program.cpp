@@ -62,6 +62,7 @@ void ShutdownScreen(MainScreen& main) {
 
 int RunProgram() {
   NoteProgramPath();
+  RemoveLeftStoreCopies();
   engine::SetNotationMode(StoredNotationMode());
   if (!ui::StartScreen(kMinCols, kMinRows)) {
     // Left while the terminal was too small, or no terminal to run in.

@@ -48,32 +48,6 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Removes the patched copies that stores killed before their rename left
-// beside the file. A store holds its copy locked until the rename, and the
-// system drops the lock when the process ends however it ends: a copy that
-// can be locked is nobody's any more.
-void RemoveLeftCopies(const std::string& path) {
-  DIR* directory = opendir(DirectoryOf(path).c_str());
-  if (directory == nullptr) return;
-  const int at = dirfd(directory);
-  const std::string_view name = NameOf(path);
-  while (const dirent* entry = readdir(directory)) {
-    if (!IsTemporaryOf(entry->d_name, name)) continue;
-    const int fd = openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened {};
-    struct stat named {};
-    // Still under that name once locked: not renamed meanwhile by its store.
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-      unlinkat(at, entry->d_name, 0);
-    }
-    close(fd);
-  }
-  closedir(directory);
-}
-
 // Creates the patched copy, locked; -1 on failure. Another store may take a
 // copy for a left one in the moment before the lock is on: it is gone then,
 // and a new one is made.
@@ -170,6 +144,35 @@ std::ptrdiff_t SearchFront(const unsigned char* data, std::size_t length,
 }
 
 }  // namespace
+
+// A store holds its copy locked until the rename, and the system drops the
+// lock when the process ends however it ends: a copy that can be locked is
+// nobody's any more.
+void RemoveLeftCopies(const std::string& path) {
+  const std::string directoryPath = DirectoryOf(path);
+  // Where nothing can be removed, nothing is read: a program installed in a
+  // system directory costs no scan of it.
+  if (access(directoryPath.c_str(), W_OK | X_OK) != 0) return;
+  DIR* directory = opendir(directoryPath.c_str());
+  if (directory == nullptr) return;
+  const int at = dirfd(directory);
+  const std::string_view name = NameOf(path);
+  while (const dirent* entry = readdir(directory)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    const int fd = openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    // Still under that name once locked: not renamed meanwhile by its store.
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+      unlinkat(at, entry->d_name, 0);
+    }
+    close(fd);
+  }
+  closedir(directory);
+}
 
 std::string OwnExecutablePath() {
   char path[PATH_MAX];

@@ -50,6 +50,10 @@ std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMod
 // `pattern`; records and reports where it starts.
 bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance);
 
+// Removes the patched copies that stores ended before their rename (a killed
+// program) left beside the file at `path`, and no other file.
+void RemoveLeftCopies(const std::string& path);
+
 // Writes `bytes` at `position`: a patched copy of the file is written beside
 // it, flushed, given the file's owner, group and mode and renamed over it, so that the file is
 // always either the old one or the new one. On failure the file is left as it

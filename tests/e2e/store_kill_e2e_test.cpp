@@ -1,7 +1,7 @@
 // Storing the notation option rewrites the program's own file. Killed at any
 // moment of it, the program leaves that file whole: the old file or the new
 // one, never a mix, and it still runs. What a killed store leaves beside the
-// file goes with the next store.
+// file goes with the next store or start-up.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -171,43 +171,54 @@ TEST(StoreKill, AKilledStoreLeavesTheProgramWholeAndTheNextStoreTidiesUp) {
       << "left beside the program:" << Listed(OthersBeside(copy));
 }
 
-TEST(StoreKill, AStoreTakesOnlyCopiesNoStoreHoldsAnyMore) {
-  const ProgramCopy copy(KALVOR_BINARY);
-  const std::string name = fs::path(copy.Path()).filename().string();
-  const auto make = [&](const std::string& entry) {
-    std::ofstream(copy.Directory() + "/" + entry) << "partial copy";
-  };
-  // Left by a killed store: nobody holds it.
-  make(name + ".storing-a1B2c3");
-  // Being written by a store of another instance, which holds it locked.
-  make(name + ".storing-Z9y8X7");
-  const int held =
-      open((copy.Directory() + "/" + name + ".storing-Z9y8X7").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
-  // Not the store's: names that only look alike, and a link to the program.
-  const std::set<std::string> kept = {name + ".storing-Z9y8X7",  name + ".backup",
-                                      name + ".storing-a1B2c3d", name + ".storing-a1B2c",
-                                      "other.storing-a1B2c3",    name + ".storing-link01"};
-  for (const std::string& entry : kept) {
-    if (entry != name + ".storing-Z9y8X7" && entry != name + ".storing-link01") make(entry);
+TEST(StoreKill, OnlyCopiesNoStoreHoldsAnyMoreAreTaken) {
+  // Both a store and a start-up tidy up; a start-up without a store too.
+  for (const bool store : {true, false}) {
+    SCOPED_TRACE(store ? "by a store" : "at start-up");
+    const ProgramCopy copy(KALVOR_BINARY);
+    const std::string name = fs::path(copy.Path()).filename().string();
+    const auto make = [&](const std::string& entry) {
+      std::ofstream(copy.Directory() + "/" + entry) << "partial copy";
+    };
+    // Left by a killed store: nobody holds it.
+    make(name + ".storing-a1B2c3");
+    // Being written by a store of another instance, which holds it locked.
+    make(name + ".storing-Z9y8X7");
+    const int held =
+        open((copy.Directory() + "/" + name + ".storing-Z9y8X7").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // Not the store's: names that only look alike, and a link to the program.
+    const std::set<std::string> kept = {name + ".storing-Z9y8X7",  name + ".backup",
+                                        name + ".storing-a1B2c3d", name + ".storing-a1B2c",
+                                        "other.storing-a1B2c3",    name + ".storing-link01"};
+    for (const std::string& entry : kept) {
+      if (entry != name + ".storing-Z9y8X7" && entry != name + ".storing-link01") make(entry);
+    }
+    fs::create_symlink(copy.Path(), copy.Directory() + "/" + name + ".storing-link01");
+
+    Terminal kalvor({copy.Path()});
+    ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
+    if (store) {
+      kalvor.Press(Key::F2);
+      ASSERT_TRUE(kalvor.WaitFor([](const Terminal& t) { return NotationLit(t, 2); }))
+          << kalvor.Dump();
+      kalvor.Press(Key::Up);
+      kalvor.Press(Key::Enter);
+      ASSERT_TRUE(kalvor.WaitFor(NotationListGone)) << kalvor.Dump();
+    } else {
+      // Still running: what went went at start-up.
+      const std::vector<std::string> others = OthersBeside(copy);
+      EXPECT_EQ(std::set<std::string>(others.begin(), others.end()), kept) << Listed(others);
+    }
+    kalvor.Press(Key::AltX);
+    ASSERT_EQ(kalvor.WaitExit(), 0) << kalvor.Dump();
+    close(held);
+
+    const std::vector<std::string> others = OthersBeside(copy);
+    EXPECT_EQ(std::set<std::string>(others.begin(), others.end()), kept) << Listed(others);
+    EXPECT_EQ(ReadFile(copy.Path())[NotationOffset(ReadFile(copy.Path()))], store ? 1 : 0);
   }
-  fs::create_symlink(copy.Path(), copy.Directory() + "/" + name + ".storing-link01");
-
-  Terminal kalvor({copy.Path()});
-  ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
-  kalvor.Press(Key::F2);
-  ASSERT_TRUE(kalvor.WaitFor([](const Terminal& t) { return NotationLit(t, 2); })) << kalvor.Dump();
-  kalvor.Press(Key::Up);
-  kalvor.Press(Key::Enter);
-  ASSERT_TRUE(kalvor.WaitFor(NotationListGone)) << kalvor.Dump();
-  kalvor.Press(Key::AltX);
-  ASSERT_EQ(kalvor.WaitExit(), 0) << kalvor.Dump();
-  close(held);
-
-  const std::vector<std::string> others = OthersBeside(copy);
-  EXPECT_EQ(std::set<std::string>(others.begin(), others.end()), kept) << Listed(others);
-  EXPECT_EQ(ReadFile(copy.Path())[NotationOffset(ReadFile(copy.Path()))], 1);
 }
 
 }  // namespace
