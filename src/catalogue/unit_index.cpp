@@ -1,0 +1,87 @@
+#include "catalogue/unit_index.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/class_table.h"
+#include "catalogue/material_table.h"
+#include "catalogue/temperature.h"
+
+namespace kalvor::catalogue {
+namespace {
+
+using engine::EntryKind;
+using engine::Mark;
+using engine::SearchEntry;
+
+// The class menu items that open `screen`, in menu order.
+std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
+  std::vector<int> items;
+  const auto table = ClassTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].screen == screen) items.push_back(static_cast<int>(i + 1));
+  }
+  return items;
+}
+
+engine::SearchIndex BuildIndex() {
+  const auto table = ClassTable();
+  std::vector<std::string_view> classTexts;
+  for (const ConversionClass& conversion : table) classTexts.push_back(conversion.text);
+  engine::SearchIndex index(std::move(classTexts));
+
+  std::vector<const engine::ScreenDescription*> listed;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const int classItem = static_cast<int>(i + 1);
+    const ConversionClass& conversion = table[i];
+    switch (conversion.special) {
+      case SpecialScreen::kTemperature: {
+        const auto scales = kTemperatureScreen.scales;
+        for (std::size_t n = 0; n < scales.size(); ++n) {
+          index.Add({EntryKind::kTemperatureScale,
+                     nullptr,
+                     static_cast<int>(n + 1),
+                     scales[n].text,
+                     scales[n].mark,
+                     {classItem}});
+        }
+        break;
+      }
+      case SpecialScreen::kMaterialDensity: {
+        const auto materials = MaterialTable();
+        for (std::size_t n = 0; n < materials.size(); ++n) {
+          index.Add({EntryKind::kMaterial,
+                     nullptr,
+                     static_cast<int>(n + 1),
+                     materials[n].name,
+                     Mark::kNone,
+                     {classItem}});
+        }
+        break;
+      }
+      case SpecialScreen::kNone: {
+        const engine::ScreenDescription* screen = conversion.screen;
+        if (screen == nullptr || std::ranges::find(listed, screen) != listed.end()) break;
+        listed.push_back(screen);
+        const std::vector<int> classes = ClassesOf(screen);
+        const auto units = screen->from.units;
+        for (std::size_t n = 0; n < units.size(); ++n) {
+          index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text,
+                     units[n].mark, classes});
+        }
+        break;
+      }
+    }
+  }
+  return index;
+}
+
+}  // namespace
+
+const engine::SearchIndex& UnitIndex() {
+  static const engine::SearchIndex index = BuildIndex();
+  return index;
+}
+
+}  // namespace kalvor::catalogue
