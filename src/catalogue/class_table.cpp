@@ -19,9 +19,11 @@
 #include "catalogue/mass.h"
 #include "catalogue/mass_per_area.h"
 #include "catalogue/mass_per_length.h"
+#include "catalogue/material_density.h"
 #include "catalogue/power.h"
 #include "catalogue/pressure.h"
 #include "catalogue/radiation.h"
+#include "catalogue/temperature.h"
 #include "catalogue/time.h"
 #include "catalogue/torque.h"
 #include "catalogue/velocity.h"
@@ -33,44 +35,44 @@ namespace {
 
 // clang-format off
 constexpr std::array<ConversionClass, 38> kClasses = {{
-    {"ACCELERATION",              &kAccelerationScreen,          SpecialScreen::kNone},
-    {"ANGLE",                     &kAngleScreen,                 SpecialScreen::kNone},
-    {"AREA",                      &kAreaScreen,                  SpecialScreen::kNone},
-    {"BENDING MOMENT",            &kTorqueScreen,                SpecialScreen::kNone},
-    {"CAPACITY",                  &kVolumeScreen,                SpecialScreen::kNone},
-    {"CONCENTRATION",             &kConcentrationScreen,         SpecialScreen::kNone},
-    {"DENSITY",                   &kDensityScreen,               SpecialScreen::kNone},
-    {"ELECTRICITY / MAGNETISM",   &kElectricityMagnetismScreen,  SpecialScreen::kNone},
-    {"ENERGY",                    &kEnergyWorkScreen,            SpecialScreen::kNone},
-    {"ENERGY PER UNIT AREA TIME", &kEnergyFluxScreen,            SpecialScreen::kNone},
-    {"FLOW",                      &kFlowScreen,                  SpecialScreen::kNone},
-    {"FORCE",                     &kForceScreen,                 SpecialScreen::kNone},
-    {"FORCE PER UNIT AREA",       &kPressureScreen,              SpecialScreen::kNone},
-    {"FORCE PER UNIT LENGTH",     &kForcePerLengthScreen,        SpecialScreen::kNone},
-    {"HEAT",                      &kHeatScreen,                  SpecialScreen::kNone},
-    {"LENGTH",                    &kLengthScreen,                SpecialScreen::kNone},
-    {"LIGHT",                     &kLightScreen,                 SpecialScreen::kNone},
-    {"MASS",                      &kMassScreen,                  SpecialScreen::kNone},
-    {"MASS PER UNIT AREA",        &kMassPerAreaScreen,           SpecialScreen::kNone},
-    {"MASS PER UNIT CAPACITY",    &kDensityScreen,               SpecialScreen::kNone},
-    {"MASS PER UNIT LENGTH",      &kMassPerLengthScreen,         SpecialScreen::kNone},
-    {"MASS PER UNIT TIME",        &kFlowScreen,                  SpecialScreen::kNone},
-    {"MASS PER UNIT VOLUME",      &kDensityScreen,               SpecialScreen::kNone},
-    {"MASS CAPACITY",             &kDensityScreen,               SpecialScreen::kNone},
-    {"MATERIAL DENSITY",          nullptr,                       SpecialScreen::kMaterialDensity},
-    {"POWER",                     &kPowerScreen,                 SpecialScreen::kNone},
-    {"PRESSURE",                  &kPressureScreen,              SpecialScreen::kNone},
-    {"RADIATION UNITS",           &kRadiationScreen,             SpecialScreen::kNone},
-    {"STRESS",                    &kPressureScreen,              SpecialScreen::kNone},
-    {"TEMPERATURE",               nullptr,                       SpecialScreen::kTemperature},
-    {"TIME",                      &kTimeScreen,                  SpecialScreen::kNone},
-    {"TORQUE",                    &kTorqueScreen,                SpecialScreen::kNone},
-    {"TORQUE PER UNIT LENGTH",    &kTorqueScreen,                SpecialScreen::kNone},
-    {"VELOCITY",                  &kVelocityScreen,              SpecialScreen::kNone},
-    {"VISCOSITY",                 &kViscosityScreen,             SpecialScreen::kNone},
-    {"VOLUME",                    &kVolumeScreen,                SpecialScreen::kNone},
-    {"VOLUME PER UNIT TIME",      &kFlowScreen,                  SpecialScreen::kNone},
-    {"WORK",                      &kEnergyWorkScreen,            SpecialScreen::kNone},
+    {"ACCELERATION",              &kAccelerationScreen},
+    {"ANGLE",                     &kAngleScreen},
+    {"AREA",                      &kAreaScreen},
+    {"BENDING MOMENT",            &kTorqueScreen},
+    {"CAPACITY",                  &kVolumeScreen},
+    {"CONCENTRATION",             &kConcentrationScreen},
+    {"DENSITY",                   &kDensityScreen},
+    {"ELECTRICITY / MAGNETISM",   &kElectricityMagnetismScreen},
+    {"ENERGY",                    &kEnergyWorkScreen},
+    {"ENERGY PER UNIT AREA TIME", &kEnergyFluxScreen},
+    {"FLOW",                      &kFlowScreen},
+    {"FORCE",                     &kForceScreen},
+    {"FORCE PER UNIT AREA",       &kPressureScreen},
+    {"FORCE PER UNIT LENGTH",     &kForcePerLengthScreen},
+    {"HEAT",                      &kHeatScreen},
+    {"LENGTH",                    &kLengthScreen},
+    {"LIGHT",                     &kLightScreen},
+    {"MASS",                      &kMassScreen},
+    {"MASS PER UNIT AREA",        &kMassPerAreaScreen},
+    {"MASS PER UNIT CAPACITY",    &kDensityScreen},
+    {"MASS PER UNIT LENGTH",      &kMassPerLengthScreen},
+    {"MASS PER UNIT TIME",        &kFlowScreen},
+    {"MASS PER UNIT VOLUME",      &kDensityScreen},
+    {"MASS CAPACITY",             &kDensityScreen},
+    {"MATERIAL DENSITY",          &kMaterialDensityScreen},
+    {"POWER",                     &kPowerScreen},
+    {"PRESSURE",                  &kPressureScreen},
+    {"RADIATION UNITS",           &kRadiationScreen},
+    {"STRESS",                    &kPressureScreen},
+    {"TEMPERATURE",               &kTemperatureScreen},
+    {"TIME",                      &kTimeScreen},
+    {"TORQUE",                    &kTorqueScreen},
+    {"TORQUE PER UNIT LENGTH",    &kTorqueScreen},
+    {"VELOCITY",                  &kVelocityScreen},
+    {"VISCOSITY",                 &kViscosityScreen},
+    {"VOLUME",                    &kVolumeScreen},
+    {"VOLUME PER UNIT TIME",      &kFlowScreen},
+    {"WORK",                      &kEnergyWorkScreen},
 }};
 // clang-format on
 

@@ -4,19 +4,13 @@
 #include <span>
 #include <string_view>
 
-#include "engine/screen_description.h"
+#include "engine/screen_reference.h"
 
 namespace kalvor::catalogue {
 
-// The screens with procedures of their own.
-enum class SpecialScreen { kNone, kTemperature, kMaterialDensity };
-
 struct ConversionClass {
   std::string_view text;
-  // The screen, as a description the generic procedure runs, or one of the
-  // screens with their own procedure.
-  const engine::ScreenDescription* screen;
-  SpecialScreen special;
+  engine::ScreenReference screen;
 };
 
 // Item n of the class menu is ClassTable()[n - 1].

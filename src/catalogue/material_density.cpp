@@ -4,18 +4,15 @@
 
 namespace kalvor::catalogue {
 
-const engine::MaterialDensityScreenData& MaterialDensityScreen() {
-  static const engine::MaterialDensityScreenData kScreen{
-      .materials = MaterialTable(),
-      .list = {.x1 = 9,
-               .y1 = 5,
-               .x2 = 72,
-               .y2 = engine::ScreenRowsMinus(4),
-               .columnWidth = 31,
-               .scrollByPage = true,
-               .shadow = engine::ShadowKind::kSolid},
-  };
-  return kScreen;
-}
+const engine::MaterialDensityScreenData kMaterialDensityScreen{
+    .materials = MaterialTable(),
+    .list = {.x1 = 9,
+             .y1 = 5,
+             .x2 = 72,
+             .y2 = engine::ScreenRowsMinus(4),
+             .columnWidth = 31,
+             .scrollByPage = true,
+             .shadow = engine::ShadowKind::kSolid},
+};
 
 }  // namespace kalvor::catalogue

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/special_screens.h"
+#include "engine/material_density.h"
 
 namespace kalvor::catalogue {
 
 // MATERIAL DENSITY: 531 materials, each shown with its density in five units.
-const engine::MaterialDensityScreenData& MaterialDensityScreen();
+extern const engine::MaterialDensityScreenData kMaterialDensityScreen;
 
 }  // namespace kalvor::catalogue

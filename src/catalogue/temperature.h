@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/special_screens.h"
+#include "engine/temperature.h"
 
 namespace kalvor::catalogue {
 

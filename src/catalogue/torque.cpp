@@ -57,27 +57,27 @@ constexpr std::array<std::uint8_t, 16> kToListOf = {
 
 constexpr std::array kToLists = {
     ToListSettings{.list = {.units = kTorquePerLengthUnits,
-                        .x1 = 23,
-                        .y1 = 8,
-                        .x2 = 56,
-                        .y2 = engine::ScreenRowsMinus(7),
-                        .columnWidth = 33,
-                        .scrollByPage = false,
-                        .shadow = engine::ShadowKind::kSolid},
-               .title = engine::ToTitle::kOneBlank},
+                            .geometry = {.x1 = 23,
+                                         .y1 = 8,
+                                         .x2 = 56,
+                                         .y2 = engine::ScreenRowsMinus(7),
+                                         .columnWidth = 33,
+                                         .scrollByPage = false,
+                                         .shadow = engine::ShadowKind::kSolid}},
+                   .title = engine::ToTitle::kOneBlank},
 };
 
 }  // namespace
 
 const engine::ScreenDescription kTorqueScreen{
     .from = {.units = kFromUnits,
-             .x1 = 23,
-             .y1 = 8,
-             .x2 = 56,
-             .y2 = engine::ScreenRowsMinus(5),
-             .columnWidth = 35,
-             .scrollByPage = false,
-             .shadow = engine::ShadowKind::kSolid},
+             .geometry = {.x1 = 23,
+                          .y1 = 8,
+                          .x2 = 56,
+                          .y2 = engine::ScreenRowsMinus(5),
+                          .columnWidth = 35,
+                          .scrollByPage = false,
+                          .shadow = engine::ShadowKind::kSolid}},
     .fromTitle = engine::FromTitle::kPlain,
     .sameWindowTitle = engine::ToTitle::kTwoBlanks,
     .sameWindowCount = 13,

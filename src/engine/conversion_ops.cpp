@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "engine/conversion_step.h"
 #include "engine/marks.h"
 #include "engine/number_parse.h"
-#include "engine/number_text.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
-#include "engine/temperature.h"
 #include "engine/values.h"
 #include "ui/screen.h"
 #include "ui/screen_note.h"
@@ -33,21 +30,11 @@ constexpr std::string_view kAnyCharacter =
     " !\"#$%&'()*+,-./"
     "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
-constexpr std::string_view kGreater = "Cannot convert to values greater than 9E+999...";
-constexpr std::string_view kLess = "Cannot convert to values less than 9E-999...";
-constexpr std::string_view kLessFromBase = "Cannon convert to values less than 9E-999...";
-
 std::string Padded(std::string_view text) {
   std::string padded = "  ";
   padded.append(text);
   padded.append("  ");
   return padded;
-}
-
-// A message written straight onto the screen; waits for a key, leaving it.
-void ShowDirectMessage(std::string_view text) {
-  const ui::ScreenNote note(text, 12, 16, kDirectMessageAttr);
-  ui::WaitForInput();
 }
 
 }  // namespace
@@ -76,38 +63,9 @@ void EnterValue(std::string_view unitText) {
   window.Hide();
 }
 
-namespace {
-
-// An accepted step goes into `target`; a refused one leaves it and shows the
-// message for the way it failed.
-bool Store(const StepResult& step, long double& target, void (*show)(std::string_view),
-           std::string_view lessText) {
-  switch (step.outcome) {
-    case StepOutcome::kAccepted:
-      target = step.value;
-      return true;
-    case StepOutcome::kTooLarge:
-      show(kGreater);
-      break;
-    case StepOutcome::kNegative:
-      show(lessText);
-      break;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool MultiplyToBase(long double factor) {
-  return Store(CheckedProduct(EnteredValue, factor), BaseValue, ShowMessage, kLess);
-}
-
-bool DivideToBase(long double factor) {
-  return Store(CheckedQuotient(EnteredValue, factor), BaseValue, ShowDirectMessage, kLess);
-}
-
-bool DivideFromBase(long double value, long double factor) {
-  return Store(CheckedQuotient(value, factor), ResultValue, ShowDirectMessage, kLessFromBase);
+void ShowDirectMessage(std::string_view text) {
+  const ui::ScreenNote note(text, 12, 16, kDirectMessageAttr);
+  ui::WaitForInput();
 }
 
 namespace {
@@ -169,13 +127,13 @@ void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::strin
 
 }  // namespace
 
-void ShowResult(long double value, std::string_view unitText, int width) {
+void ShowResult(const ShownResult& result) {
   ValueField().SetHelpIndex(kResultHelp);
-  ShowInResultWindow(ResultText(value, width, NotationMode() == 0), kResultAttr, unitText);
+  ShowInResultWindow(result.text, kResultAttr, result.unitText);
 }
 
-void ShowTemperature(long double value, std::string_view unitText) {
-  ShowInResultWindow(TemperatureText(value), kNameAttr, unitText);
+void ShowTemperature(const ShownResult& result) {
+  ShowInResultWindow(result.text, kNameAttr, result.unitText);
 }
 
 }  // namespace kalvor::engine

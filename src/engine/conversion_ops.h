@@ -1,8 +1,10 @@
-// The operations a conversion screen is built from: value entry, the two
-// checked steps and the result display. Each shows what it must on the screen.
+// The operations a conversion screen is built from: value entry, messages and
+// the result display. Each shows what it must on the screen.
 #pragma once
 
 #include <string_view>
+
+#include "engine/conversion_core.h"
 
 namespace kalvor::engine {
 
@@ -10,26 +12,21 @@ namespace kalvor::engine {
 // value field's EndCommand tells how the entry ended.
 void EnterValue(std::string_view unitText);
 
-// BaseValue := EnteredValue x factor, or EnteredValue / factor; ResultValue :=
-// value / factor. Out of range, the target is left as it was, a message is
-// shown and the step returns false: the screen then shows no result, which
-// would be the previous conversion's.
-bool MultiplyToBase(long double factor);
-bool DivideToBase(long double factor);
-bool DivideFromBase(long double value, long double factor);
+// Shows a result until the user dismisses it; Alt-X ends the program instead
+// of returning.
+void ShowResult(const ShownResult& result);
 
-// Shows `value` and the unit's name until the user dismisses them; Alt-X ends
-// the program instead of returning.
-void ShowResult(long double value, std::string_view unitText, int width);
-
-// The temperature screen's own display: the value with four decimals in the
-// result window, with the wait of ShowResult; the help index is left as the
-// value entry set it.
-void ShowTemperature(long double value, std::string_view unitText);
+// The temperature screen's own display of its result, with the wait of
+// ShowResult; the help index is left as the value entry set it.
+void ShowTemperature(const ShownResult& result);
 
 // A one-line message in the result window, waiting for a key that then stays
 // pending, followed by an Esc.
 void ShowMessage(std::string_view text);
+
+// A message written straight onto the screen, waiting for a key that stays
+// pending.
+void ShowDirectMessage(std::string_view text);
 
 // Takes the key that dismissed a message; Alt-X ends the program.
 void TakeDismissingKey();

@@ -1,98 +1,110 @@
 #include "engine/conversion_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/colours.h"
+#include "engine/conversion_core.h"
 #include "engine/conversion_ops.h"
-#include "engine/program_services.h"
-#include "engine/shared_windows.h"
+#include "engine/special_screens.h"
 #include "engine/unit_list.h"
 #include "engine/values.h"
-#include "ui/charset.h"
 #include "ui/pick_list.h"
-#include "ui/screen.h"
 
 namespace kalvor::engine {
-
-using namespace kalvor::literals;
-
 namespace {
 
 std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSettings& settings) {
-  return engine::OpenUnitList({settings.x1, settings.y1, settings.x2, settings.y2,
-                               settings.columnWidth, settings.scrollByPage, settings.shadow},
-                              static_cast<int>(settings.units.size()),
+  return engine::OpenUnitList(settings.geometry, static_cast<int>(settings.units.size()),
                               [units = settings.units](int item) {
                                 return ItemText(units[static_cast<std::size_t>(item - 1)]);
                               });
 }
 
-long double FactorOf(std::span<const Unit> units, int item) {
-  return units[static_cast<std::size_t>(item - 1)].factor.Value();
+bool TenNotation() {
+  return NotationMode() == 0;
 }
 
-// Runs a to-list until a unit is chosen or the user leaves; true when a
-// result is there to show. After a refused from-step (`baseValid` false) a
-// chosen unit converts nothing.
-bool RunToLoop(ui::PickList& list, std::span<const Unit> units, bool baseValid) {
-  if (!RunUntilChosen(list, kToListHelp) || !baseValid) return false;
-  if (!DivideFromBase(BaseValue, FactorOf(units, list.HighlightedItem()))) {
+// Runs a to-list until a unit is chosen or the user leaves; then converts the
+// base value into the chosen unit. A result to show, or nothing: the user
+// left, the step was refused (its message shown), or the step to the base
+// unit was refused before (`base` not accepted), when a chosen unit converts
+// nothing.
+std::optional<ShownResult> RunToLoop(ui::PickList& list, const Route& route,
+                                     const StepResult& base) {
+  if (!RunUntilChosen(list, kToListHelp) || base.outcome != StepOutcome::kAccepted) {
+    return std::nullopt;
+  }
+  const int item = list.HighlightedItem();
+  const StepResult result = FromBase(route, item, base.value);
+  if (result.outcome != StepOutcome::kAccepted) {
+    ShowDirectMessage(RefusalMessage(result.outcome, StepSide::kFromBase));
     TakeDismissingKey();
-    return false;
+    return std::nullopt;
   }
-  return true;
-}
-
-const DirectItem* DirectConversion(const ScreenDescription& screen, int item) {
-  for (const DirectItem& direct : screen.direct) {
-    if (direct.item == item) return &direct;
-  }
-  return nullptr;
+  return ShowAs(route, item, result.value, TenNotation());
 }
 
 }  // namespace
 
-void RunConversionScreen(const ScreenDescription& screen, std::string_view classText) {
+void RunConversionScreen(const ScreenDescription& screen, std::string_view classText,
+                         ScreenStart start) {
   auto from = OpenUnitList(screen.from);
   from->AddTitle(FromTitleText(screen.fromTitle), ui::TitlePlace::kTopCentre);
   from->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
 
-  if (!ChooseFromUnitAndValue(*from)) return;
-  const int item = from->HighlightedItem();
-  const DirectItem* direct = DirectConversion(screen, item);
-  const long double factor = FactorOf(screen.from.units, item);
-  const bool baseValid = direct != nullptr && direct->step == FromStep::kDivide
-                             ? DivideToBase(factor)
-                             : MultiplyToBase(factor);
-  if (direct != nullptr) {
-    if (!baseValid) {
+  if (!ChooseFromUnitAndValue(*from, start)) return;
+  const std::optional<Route> route = RouteOf(screen, from->HighlightedItem());
+  if (!route) return;
+  // The step to the base unit is taken, and a refusal said, before the
+  // to-phase; a product's refusal shows in the result window, a quotient's
+  // on the screen.
+  const StepResult base = ToBase(*route, EnteredValue);
+  if (base.outcome != StepOutcome::kAccepted) {
+    const std::string_view message = RefusalMessage(base.outcome, StepSide::kToBase);
+    if (route->fromStep == FromStep::kDivide) {
+      ShowDirectMessage(message);
+    } else {
+      ShowMessage(message);
+    }
+  }
+  if (route->next == NextStep::kDirect) {
+    if (base.outcome != StepOutcome::kAccepted) {
       TakeDismissingKey();
       return;
     }
-    ShowResult(BaseValue, direct->resultName, direct->resultWidth);
+    ShowResult(ShowAs(*route, 0, base.value, TenNotation()));
     return;
   }
-  const std::uint8_t toList =
-      screen.toListOf.empty() ? kSameWindow : screen.toListOf[static_cast<std::size_t>(item - 1)];
-  if (toList == kSameWindow) {
+  if (route->next == NextStep::kSameWindow) {
     TurnIntoToList(*from, screen.sameWindowTitle);
-    if (screen.sameWindowCount > 0) from->SetItemCount(screen.sameWindowCount);
-    if (!RunToLoop(*from, screen.from.units, baseValid)) return;
-    ShowResult(ResultValue, from->HighlightedText(), screen.resultWidth);
+    const int offered = static_cast<int>(route->offered.size());
+    if (offered != from->ItemCount()) from->SetItemCount(offered);
+    if (const auto result = RunToLoop(*from, *route, base)) ShowResult(*result);
     return;
   }
-  const ToListSettings& settings = screen.toLists[toList - 1];
+  const ToListSettings& settings = screen.toLists[static_cast<std::size_t>(route->toList - 1)];
   auto to = OpenUnitList(settings.list);
   to->AddTitle(ToTitleText(settings.title), ui::TitlePlace::kTopCentre);
   to->AddTitle(BottomTitle(classText, settings.bottomClose), ui::TitlePlace::kBottomCentre);
   ToPhaseColours(*to);
-  if (!RunToLoop(*to, settings.list.units, baseValid)) {
-    to.reset();
-    return;
-  }
-  ShowResult(ResultValue, to->HighlightedText(), screen.resultWidth);
+  if (const auto result = RunToLoop(*to, *route, base)) ShowResult(*result);
   to.reset();  // the to-list goes first, then the from-list
+}
+
+void RunClassScreen(const ScreenReference& screen, std::string_view classText, ScreenStart start) {
+  struct Run {
+    std::string_view classText;
+    ScreenStart start;
+    void operator()(const ScreenDescription* s) const { RunConversionScreen(*s, classText, start); }
+    void operator()(const TemperatureScreenData* s) const {
+      RunTemperatureScreen(*s, classText, start);
+    }
+    void operator()(const MaterialDensityScreenData* s) const {
+      RunMaterialDensityScreen(*s, classText, start);
+    }
+  };
+  std::visit(Run{classText, start}, screen);
 }
 
 }  // namespace kalvor::engine

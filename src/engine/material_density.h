@@ -2,14 +2,23 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/list_geometry.h"
 
 namespace kalvor::engine {
 
 struct Material {
   std::string_view name;
   long double density;  // g/cm³
+};
+
+// The material density screen: its one list of materials and where it goes.
+struct MaterialDensityScreenData {
+  std::span<const Material> materials;
+  ListGeometry list;
 };
 
 // The five texts for density `d` g/cm³: g/cm³, kg/m³ and lb/ft³ (weight per

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "engine/conversion_core.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
 #include "engine/special_screens.h"
+#include "engine/unit_list.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
 
@@ -28,12 +30,12 @@ void WriteOnScreen(ui::Window& window, int row, int col, std::string_view text, 
   window.WriteAt(text, row - kWindowTop + 1, col - kWindowLeft + 1, attr);
 }
 
-}  // namespace
-
-void ShowMaterialDensity(std::string_view name, long double density) {
+// Shows a material's density in its five units until a key is pressed; the
+// key stays pending for whatever runs next.
+void ShowMaterialDensity(const ShownDensity& shown) {
   ui::Window& window = MaterialDensityWindow();
   window.Clear();
-  const auto texts = DensityTexts(density);
+  const auto& texts = shown.texts;
   // clang-format off
   static const LayoutText kHeadings[] = {
       {9,  8, {0x70, 0x70}, "      Weight per Unit Volume              Volume per Unit Weight  "},
@@ -44,7 +46,7 @@ void ShowMaterialDensity(std::string_view name, long double density) {
       {15, 8, {0x71, 0x70}, "   g/cm³        Kg/m³        lb/ft³      m³/tonne         ft³/ton "_pc},
   };
   // clang-format on
-  window.WriteCentred("  " + std::string(name) + "  ", 2, {0xE0, 0x70});
+  window.WriteCentred("  " + std::string(shown.name) + "  ", 2, {0xE0, 0x70});
   for (const LayoutText& text : kHeadings) {
     WriteOnScreen(window, text.row, text.col, text.text, text.attr);
   }
@@ -69,17 +71,18 @@ void ShowMaterialDensity(std::string_view name, long double density) {
   window.Hide();
 }
 
-void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::string_view classText) {
+}  // namespace
+
+void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::string_view classText,
+                              ScreenStart start) {
   const auto materials = screen.materials;
   auto list = OpenUnitList(screen.list, static_cast<int>(materials.size()), [materials](int item) {
     return std::string(materials[static_cast<std::size_t>(item - 1)].name);
   });
   list->AddTitle("► APPROXIMATE ◄"_pc, ui::TitlePlace::kTopCentre);
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
-  if (!RunUntilChosen(*list, kFromListHelp)) return;
-  const int item = list->HighlightedItem();
-  ShowMaterialDensity(list->HighlightedText(),
-                      materials[static_cast<std::size_t>(item - 1)].density);
+  if (!TakeStartItem(*list, start) && !RunUntilChosen(*list, kFromListHelp)) return;
+  if (const auto shown = DensityOf(screen, list->HighlightedItem())) ShowMaterialDensity(*shown);
 }
 
 }  // namespace kalvor::engine

@@ -7,34 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "engine/list_geometry.h"
 #include "engine/unit.h"
 
 namespace kalvor::engine {
 
-// A window edge: a fixed row, or one counted back from the screen's last row.
-struct RowEdge {
-  int value;
-  bool fromBottom;
-  constexpr int Resolve(int screenRows) const { return fromBottom ? screenRows - value : value; }
-};
-constexpr RowEdge AtRow(int row) {
-  return {row, false};
-}
-constexpr RowEdge ScreenRowsMinus(int rows) {
-  return {rows, true};
-}
-
-enum class ShadowKind : std::uint8_t { kSeeThrough = 0, kSolid = 1 };
-
+// A unit list: its units, item n being units[n - 1], and its place.
 struct UnitListSettings {
   std::span<const Unit> units;
-  int x1;
-  int y1;
-  int x2;
-  RowEdge y2;
-  int columnWidth;
-  bool scrollByPage = false;
-  ShadowKind shadow = ShadowKind::kSolid;
+  ListGeometry geometry;
 };
 
 // "► CONVERT FROM ◄" or " CONVERT FROM ".

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/list_geometry.h"
 #include "engine/unit.h"
 
 namespace kalvor::engine {
@@ -15,6 +16,12 @@ struct TemperatureScale {
   std::string_view text;
   Mark mark;
   long double floor;  // the lowest temperature the scale shows: its absolute zero
+};
+
+// The temperature screen: its one list of scales and where it goes.
+struct TemperatureScreenData {
+  std::span<const TemperatureScale> scales;  // items 1..4
+  ListGeometry list;
 };
 
 // Scale numbers: 1 Celsius, 2 Fahrenheit, 3 Rankine, 4 kelvin.

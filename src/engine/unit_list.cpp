@@ -71,8 +71,14 @@ bool RunUntilChosen(ui::PickList& list, int helpTopic) {
   }
 }
 
-bool ChooseFromUnitAndValue(ui::PickList& list) {
-  if (!RunUntilChosen(list, kFromListHelp)) return false;
+bool TakeStartItem(ui::PickList& list, ScreenStart start) {
+  if (start.fromItem < 1 || start.fromItem > list.ItemCount()) return false;
+  list.SetInitialItem(start.fromItem);
+  return true;
+}
+
+bool ChooseFromUnitAndValue(ui::PickList& list, ScreenStart start) {
+  if (!TakeStartItem(list, start) && !RunUntilChosen(list, kFromListHelp)) return false;
   EnterValue(list.HighlightedText());
   const ui::Command entry = ValueField().EndCommand();
   if (entry == ui::cmdExit) Shutdown();

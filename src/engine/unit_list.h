@@ -6,21 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/list_geometry.h"
 #include "engine/screen_description.h"
+#include "engine/screen_reference.h"
 #include "ui/pick_list.h"
 
 namespace kalvor::engine {
-
-// Where a unit list goes and how it looks.
-struct ListGeometry {
-  int x1;
-  int y1;
-  int x2;
-  RowEdge y2;
-  int columnWidth;
-  bool scrollByPage = false;
-  ShadowKind shadow = ShadowKind::kSolid;
-};
 
 // A unit list with the settings every unit list has: its colours, the mark
 // attributes, type-ahead, one blank before each item and a scroll bar.
@@ -47,8 +38,13 @@ inline constexpr int kToListHelp = 6;
 // Alt-X ends the program, any other command runs the list again.
 bool RunUntilChosen(ui::PickList& list, int helpTopic);
 
-// The from-phase: a unit chosen in `list` and a value entered for it. False
-// when the user left on the way (Esc in the list or in the value field).
-bool ChooseFromUnitAndValue(ui::PickList& list);
+// The from-phase: a unit chosen in `list` (or the start's item taken as
+// chosen) and a value entered for it. False when the user left on the way
+// (Esc in the list or in the value field).
+bool ChooseFromUnitAndValue(ui::PickList& list, ScreenStart start);
+
+// Highlights the start's item as if the user had chosen it; false (and the
+// list left as it is) when the start names no item of the list.
+bool TakeStartItem(ui::PickList& list, ScreenStart start);
 
 }  // namespace kalvor::engine

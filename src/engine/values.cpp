@@ -3,8 +3,6 @@
 namespace kalvor::engine {
 
 long double EnteredValue = 0;
-long double BaseValue = 0;
-long double ResultValue = 0;
 
 namespace {
 int g_notationMode = 0;

@@ -1,12 +1,11 @@
-// The three values every conversion screen shares. They start at 0 and keep
-// their values from one conversion to the next.
+// The value every conversion screen shares: the value field offers the last
+// value entered (or the last temperature shown) as the next one to edit. It
+// starts at 0.
 #pragma once
 
 namespace kalvor::engine {
 
 extern long double EnteredValue;
-extern long double BaseValue;
-extern long double ResultValue;
 
 // 0: ten notation (as shipped), 1: E notation.
 int NotationMode();

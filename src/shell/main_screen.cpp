@@ -3,13 +3,10 @@
 #include <string>
 
 #include "catalogue/class_table.h"
-#include "catalogue/material_density.h"
-#include "catalogue/temperature.h"
 #include "engine/colours.h"
 #include "engine/conversion_screen.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
-#include "engine/special_screens.h"
 #include "shell/help.h"
 #include "shell/notation_dialog.h"
 #include "ui/charset.h"
@@ -34,18 +31,7 @@ constexpr std::string_view kNotationItems[] = {
 void OpenClassScreen(int item, std::string_view text) {
   const auto& table = catalogue::ClassTable();
   if (item < 1 || item > static_cast<int>(table.size())) return;
-  const catalogue::ConversionClass& conversion = table[static_cast<std::size_t>(item - 1)];
-  switch (conversion.special) {
-    case catalogue::SpecialScreen::kTemperature:
-      engine::RunTemperatureScreen(catalogue::kTemperatureScreen, text);
-      break;
-    case catalogue::SpecialScreen::kMaterialDensity:
-      engine::RunMaterialDensityScreen(catalogue::MaterialDensityScreen(), text);
-      break;
-    case catalogue::SpecialScreen::kNone:
-      if (conversion.screen != nullptr) engine::RunConversionScreen(*conversion.screen, text);
-      break;
-  }
+  engine::RunClassScreen(table[static_cast<std::size_t>(item - 1)].screen, text);
 }
 
 }  // namespace

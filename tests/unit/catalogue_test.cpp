@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "catalogue/acceleration.h"
@@ -32,10 +33,9 @@
 #include "catalogue/velocity.h"
 #include "catalogue/viscosity.h"
 #include "catalogue/volume.h"
-#include "engine/conversion_step.h"
-#include "engine/number_text.h"
 #include "engine/screen_description.h"
 #include "ui/charset.h"
+#include "unit_lookup.h"
 
 namespace kalvor::catalogue {
 namespace {
@@ -95,7 +95,7 @@ std::vector<std::size_t> CheckList(const UnitListSettings& list, int expectedCou
       EXPECT_FALSE(c >= 0x01 && c <= 0x03) << "mark byte inside the text";
     }
     // One blank goes in front of every item.
-    EXPECT_LE(static_cast<int>(unit.text.size()) + 1, list.columnWidth);
+    EXPECT_LE(static_cast<int>(unit.text.size()) + 1, list.geometry.columnWidth);
     EXPECT_GT(unit.factor.Value(), 0);
     if (unit.mark == Mark::kSi) {
       siUnits.push_back(i);
@@ -132,6 +132,9 @@ TEST(CatalogueTest, ScreenDescriptionsHold) {
       EXPECT_GE(direct.item, 1);
       EXPECT_LE(direct.item, fromCount);
       EXPECT_FALSE(direct.resultName.empty());
+      // Converted at once, so never offered in the to-phase.
+      EXPECT_GT(screen.sameWindowCount, 0);
+      EXPECT_GT(direct.item, screen.sameWindowCount);
     }
     if (!screen.toListOf.empty()) {
       EXPECT_EQ(static_cast<int>(screen.toListOf.size()), fromCount);
@@ -262,87 +265,48 @@ TEST(CatalogueTest, ClassTable) {
   EXPECT_EQ(table[1].text, "ANGLE");
   EXPECT_EQ(table[7].text, "ELECTRICITY / MAGNETISM");
   EXPECT_EQ(table[37].text, "WORK");
-  EXPECT_EQ(table[0].screen, &kAccelerationScreen);
-  EXPECT_EQ(table[1].screen, &kAngleScreen);
+  EXPECT_EQ(table[0].screen, engine::ScreenReference(&kAccelerationScreen));
+  EXPECT_EQ(table[1].screen, engine::ScreenReference(&kAngleScreen));
   for (std::size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "class " << i + 1 << " \"" << table[i].text << "\"");
     EXPECT_FALSE(table[i].text.empty());
     // The class menu's columns are 27 wide, with a blank in front.
     EXPECT_LE(table[i].text.size() + 1, 27u);
-    // Every class leads to exactly one screen.
-    EXPECT_NE(table[i].screen == nullptr, table[i].special == SpecialScreen::kNone);
+    // Every class leads to a screen.
+    std::visit([](const auto* screen) { EXPECT_NE(screen, nullptr); }, table[i].screen);
   }
 }
 
-long double FactorOf(std::span<const Unit> units, std::string_view utf8Text) {
-  for (const Unit& unit : units) {
-    if (ui::ToUtf8(unit.text) == utf8Text) return unit.factor.Value();
-  }
-  ADD_FAILURE() << "no unit \"" << utf8Text << "\"";
-  return 1;
-}
-
-// A value goes to the base unit by its from-factor, then from the base unit
-// by the to-factor. Expected results are the same arithmetic on the factors'
-// own literals; the texts were worked out with python3 (see number_text_test).
+// Converted by the conversion core as the screens convert; the expected
+// results are the same arithmetic on the factors' own literals, the texts were
+// worked out with python3 (see number_text_test).
 TEST(CatalogueTest, Conversions) {
-  const auto acceleration = kAccelerationScreen.from.units;
-  const auto angle = kAngleScreen.from.units;
   const struct {
-    const char* what;
-    long double value, fromFactor, toFactor, expected;
-    std::string_view text;  // the result as shown, width 20
+    const ScreenDescription* screen;
+    std::string_view from;
+    long double value;
+    std::string_view to;
+    long double expected;
+    std::string_view text;  // the result as shown
   } cases[] = {
-      {"1 g in ft/s²", 1, FactorOf(acceleration, "free fall, standard (g)"),
-       FactorOf(acceleration, "feet per second squared (ft/s²)"), 9.80665L / 0.3048L,
-       "32.174048556"},
+      {&kAccelerationScreen, "free fall, standard (g)", 1, "feet per second squared (ft/s²)",
+       9.80665L / 0.3048L, "32.174048556"},
       // Gallons and cm/s² are the same unit.
-      {"1 gal in cm/s²", 1, FactorOf(acceleration, "gallon (gal)"),
-       FactorOf(acceleration, "centimetre per second squared (cm/s²)"), 1, "1"},
-      {"1 m/s² in g", 1, FactorOf(acceleration, "meter per second squared (m/s²)"),
-       FactorOf(acceleration, "free fall, standard (g)"), 1 / 9.80665L, "0.101971621"},
-      {"180 deg in rad", 180, FactorOf(angle, "degree (deg)"), FactorOf(angle, "radian (rad)"),
-       180 * 0.017453293L, "3.14159274"},
+      {&kAccelerationScreen, "gallon (gal)", 1, "centimetre per second squared (cm/s²)", 1, "1"},
+      {&kAccelerationScreen, "meter per second squared (m/s²)", 1, "free fall, standard (g)",
+       1 / 9.80665L, "0.101971621"},
+      {&kAngleScreen, "degree (deg)", 180, "radian (rad)", 180 * 0.017453293L, "3.14159274"},
+      // Grades to degrees multiplies by 0.9; degrees to grades divides by it.
+      {&kAngleScreen, "grade (to degrees)", 100, "", 100 * 0.9L, "90"},
+      {&kAngleScreen, "degree (angular)", 90, "", 90 / 0.9L, "100"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const engine::StepResult in = engine::CheckedProduct(c.value, c.fromFactor);
-    ASSERT_EQ(in.outcome, engine::StepOutcome::kAccepted);
-    const engine::StepResult out = engine::CheckedQuotient(in.value, c.toFactor);
-    ASSERT_EQ(out.outcome, engine::StepOutcome::kAccepted);
-    EXPECT_EQ(out.value, c.expected);
-    EXPECT_EQ(engine::ResultText(out.value, 20, false), c.text);
-  }
-}
-
-TEST(CatalogueTest, AngleDirectConversions) {
-  // Grades to degrees multiplies by 0.9; degrees to grades divides by it.
-  const auto units = kAngleScreen.from.units;
-  const struct {
-    std::string_view unit;
-    long double value, expected;
-    std::string_view text, resultName;
-  } cases[] = {
-      {"grade (to degrees)", 100, 100 * 0.9L, "90", "degree (angular)"},
-      {"degree (angular)", 90, 90 / 0.9L, "100", "grade"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.unit);
-    const engine::DirectItem* direct = nullptr;
-    for (const engine::DirectItem& d : kAngleScreen.direct) {
-      if (ui::ToUtf8(units[static_cast<std::size_t>(d.item - 1)].text) == c.unit) direct = &d;
-    }
-    ASSERT_NE(direct, nullptr);
-    // Converted at once, so not offered in the to-phase.
-    EXPECT_GT(direct->item, kAngleScreen.sameWindowCount);
-    EXPECT_EQ(ui::ToUtf8(direct->resultName), c.resultName);
-    const long double factor = units[static_cast<std::size_t>(direct->item - 1)].factor.Value();
-    const engine::StepResult r = direct->step == engine::FromStep::kDivide
-                                     ? engine::CheckedQuotient(c.value, factor)
-                                     : engine::CheckedProduct(c.value, factor);
-    ASSERT_EQ(r.outcome, engine::StepOutcome::kAccepted);
-    EXPECT_EQ(r.value, c.expected);
-    EXPECT_EQ(engine::ResultText(r.value, direct->resultWidth, false), c.text);
+    SCOPED_TRACE(testing::Message() << c.value << " " << c.from << " in " << c.to);
+    const auto result = testing_support::ConvertByText(*c.screen, c.from, c.value, c.to);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result->Accepted());
+    EXPECT_EQ(result->value, c.expected);
+    EXPECT_EQ(result->shown.text, c.text);
   }
 }
 

@@ -25,9 +25,9 @@
 #include "catalogue/pressure.h"
 #include "catalogue/time.h"
 #include "catalogue/volume.h"
-#include "engine/conversion_step.h"
 #include "engine/screen_description.h"
 #include "ui/charset.h"
+#include "unit_lookup.h"
 
 namespace kalvor::catalogue {
 namespace {
@@ -35,6 +35,7 @@ namespace {
 using engine::Mark;
 using engine::ScreenDescription;
 using engine::Unit;
+using testing_support::ConvertByText;
 
 // The unit with this text (UTF-8); a text must name one unit of its list.
 const Unit* Find(std::span<const Unit> units, std::string_view utf8Text) {
@@ -278,8 +279,7 @@ const ScreenCases kConversions[] = {
 };
 // clang-format on
 
-// The value goes to the base unit by the from-factor and leaves it by the
-// to-factor, as a one-list screen converts.
+// Converted by the conversion core, as the screen converts.
 TEST(OneListCatalogueTest, ConversionsMatchDecimalArithmetic) {
   // The two factors, the two steps and the expected value are each rounded
   // once to extended precision: a few units in the last place in all.
@@ -288,18 +288,17 @@ TEST(OneListCatalogueTest, ConversionsMatchDecimalArithmetic) {
     SCOPED_TRACE(s.name);
     for (const Case& c : s.cases) {
       SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+      const auto result = ConvertByText(*s.screen, c.from, c.value, c.to);
+      ASSERT_TRUE(result.has_value()) << "no such unit, or not offered";
+      ASSERT_TRUE(result->Accepted());
+      EXPECT_LE(std::fabs(result->value - c.expected), std::fabs(c.expected) * tolerance)
+          << std::setprecision(21) << result->value << " instead of " << c.expected;
+      // Units that share one factor convert into each other exactly.
       const Unit* from = Find(s.screen->from.units, c.from);
       const Unit* to = Find(s.screen->from.units, c.to);
       ASSERT_TRUE(from != nullptr && to != nullptr);
-      const engine::StepResult base = engine::CheckedProduct(c.value, from->factor.Value());
-      ASSERT_EQ(base.outcome, engine::StepOutcome::kAccepted);
-      const engine::StepResult result = engine::CheckedQuotient(base.value, to->factor.Value());
-      ASSERT_EQ(result.outcome, engine::StepOutcome::kAccepted);
-      EXPECT_LE(std::fabs(result.value - c.expected), std::fabs(c.expected) * tolerance)
-          << std::setprecision(21) << result.value << " instead of " << c.expected;
-      // Units that share one factor convert into each other exactly.
       if (from->factor.Value() == to->factor.Value()) {
-        EXPECT_EQ(result.value, c.value);
+        EXPECT_EQ(result->value, c.value);
       }
     }
   }
@@ -341,8 +340,7 @@ TEST(OneListCatalogueTest, ClassesOpenTheirScreens) {
     for (const ConversionClass& entry : table) {
       if (entry.text != c.text) continue;
       ++found;
-      EXPECT_EQ(entry.screen, c.screen);
-      EXPECT_EQ(entry.special, SpecialScreen::kNone);
+      EXPECT_EQ(entry.screen, engine::ScreenReference(c.screen));
     }
     EXPECT_EQ(found, 1);
   }

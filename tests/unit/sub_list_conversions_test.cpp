@@ -1,11 +1,10 @@
 // The screens whose units go on in a to-list of their own quantity: each
-// conversion is looked up as the program does it, the from-unit by its text
-// in the from-list and the to-unit by its text in the list that from-unit
-// goes on in; base = value x from-factor, result = base / to-factor.
+// conversion is made by the conversion core, the from-unit found by its text
+// in the from-list and the to-unit by its text among the units that from-unit
+// offers.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,32 +19,16 @@
 #include "catalogue/torque.h"
 #include "catalogue/velocity.h"
 #include "catalogue/viscosity.h"
-#include "engine/conversion_step.h"
 #include "engine/screen_description.h"
 #include "ui/charset.h"
+#include "unit_lookup.h"
 
 namespace kalvor::catalogue {
 namespace {
 
 using engine::ScreenDescription;
-using engine::Unit;
-
-std::optional<std::size_t> IndexOf(std::span<const Unit> units, std::string_view utf8Text) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (ui::ToUtf8(units[i].text) == utf8Text) return i;
-  }
-  return std::nullopt;
-}
-
-// The units offered after from-item `fromIndex` (from 0): its own to-list, or
-// the from-list's window cut to its first items.
-std::span<const Unit> OfferedAfter(const ScreenDescription& screen, std::size_t fromIndex) {
-  const std::uint8_t toList = screen.toListOf[fromIndex];
-  if (toList != engine::kSameWindow) return screen.toLists[toList - 1].list.units;
-  const auto units = screen.from.units;
-  return screen.sameWindowCount > 0 ? units.first(static_cast<std::size_t>(screen.sameWindowCount))
-                                    : units;
-}
+using testing_support::ConvertByText;
+using testing_support::RouteByText;
 
 struct Conversion {
   const ScreenDescription* screen;
@@ -127,22 +110,13 @@ const Conversion kConversions[] = {
 TEST(SubListConversionsTest, ConvertAsTheProgramDoes) {
   for (const Conversion& c : kConversions) {
     SCOPED_TRACE(testing::Message() << c.value << " \"" << c.from << "\" in \"" << c.to << "\"");
-    const auto from = c.screen->from.units;
-    const std::optional<std::size_t> i = IndexOf(from, c.from);
-    ASSERT_TRUE(i.has_value()) << "no such from-unit";
-    const auto offered = OfferedAfter(*c.screen, *i);
-    const std::optional<std::size_t> j = IndexOf(offered, c.to);
-    ASSERT_TRUE(j.has_value()) << "not offered after this from-unit";
-
-    const engine::StepResult base = engine::CheckedProduct(c.value, from[*i].factor.Value());
-    ASSERT_EQ(base.outcome, engine::StepOutcome::kAccepted);
-    const engine::StepResult result =
-        engine::CheckedQuotient(base.value, offered[*j].factor.Value());
-    ASSERT_EQ(result.outcome, engine::StepOutcome::kAccepted);
+    const auto result = ConvertByText(*c.screen, c.from, c.value, c.to);
+    ASSERT_TRUE(result.has_value()) << "no such from-unit, or the to-unit not offered after it";
+    ASSERT_TRUE(result->Accepted());
     if (c.exact) {
-      EXPECT_EQ(result.value, c.expected);
+      EXPECT_EQ(result->value, c.expected);
     } else {
-      EXPECT_LE(std::fabs(result.value - c.expected), 1e-15L * c.expected) << result.value;
+      EXPECT_LE(std::fabs(result->value - c.expected), 1e-15L * c.expected) << result->value;
     }
   }
 }
@@ -194,9 +168,9 @@ TEST(SubListConversionsTest, EachUnitOffersItsOwnQuantity) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
-    const std::optional<std::size_t> i = IndexOf(c.screen->from.units, c.from);
-    ASSERT_TRUE(i.has_value());
-    const auto offered = OfferedAfter(*c.screen, *i);
+    const auto route = RouteByText(*c.screen, c.from);
+    ASSERT_TRUE(route.has_value());
+    const auto offered = route->offered;
     ASSERT_EQ(offered.size(), c.count);
     EXPECT_EQ(ui::ToUtf8(offered.front().text), c.first);
     EXPECT_EQ(ui::ToUtf8(offered.back().text), c.last);
@@ -230,7 +204,7 @@ TEST(SubListConversionsTest, ClassesOpenTheirScreens) {
       if (entry.text == c.text) found = &entry;
     }
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->screen, c.screen);
+    EXPECT_EQ(found->screen, engine::ScreenReference(c.screen));
   }
 }
 

@@ -1,20 +1,22 @@
-// The temperature formulas and their display, and the material density texts.
+// The temperature formulas and their display on the temperature screen, and
+// the material density texts.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "catalogue/temperature.h"
+#include "engine/conversion_core.h"
 #include "engine/material_density.h"
 #include "engine/temperature.h"
 
 namespace kalvor::engine {
 namespace {
 
-// The floors of the four scales, as the temperature list holds them.
-constexpr long double kFloors[5] = {0, -273.16L, -459.67L, 0.0L, 0.0L};
-
+// The text the temperature screen shows, or "none" when it refuses.
 std::string Convert(int from, int to, long double value) {
-  const auto result = ConvertTemperature(from, to, value, kFloors[to]);
-  return result ? TemperatureText(*result) : std::string("none");
+  const auto result = ConvertScale(catalogue::kTemperatureScreen, from, to, value);
+  if (!result) return "no such scale";
+  return result->Accepted() ? result->shown.text : std::string("none");
 }
 
 TEST(TemperatureTest, ConversionsFloorsAndTexts) {
@@ -68,7 +70,7 @@ TEST(TemperatureTest, ConversionsFloorsAndTexts) {
 
 TEST(TemperatureTest, FiveNinthsIsTheNearestExtendedValue) {
   // (50 - 32) x 5/9 is 10 only when 5/9 is held to the last bit.
-  const auto ten = ConvertTemperature(kFahrenheit, kCelsius, 50, kFloors[kCelsius]);
+  const auto ten = ConvertTemperature(kFahrenheit, kCelsius, 50, -273.16L);
   ASSERT_TRUE(ten.has_value());
   EXPECT_EQ(*ten, 18 * (5.0L / 9.0L));
 }
