@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "catalogue/class_table.h"
-#include "catalogue/material_table.h"
-#include "catalogue/temperature.h"
 
 namespace kalvor::catalogue {
 namespace {
@@ -20,7 +19,8 @@ std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
   std::vector<int> items;
   const auto table = ClassTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].screen == screen) items.push_back(static_cast<int>(i + 1));
+    if (table[i].screen == engine::ScreenReference(screen))
+      items.push_back(static_cast<int>(i + 1));
   }
   return items;
 }
@@ -35,42 +35,38 @@ engine::SearchIndex BuildIndex() {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const int classItem = static_cast<int>(i + 1);
     const ConversionClass& conversion = table[i];
-    switch (conversion.special) {
-      case SpecialScreen::kTemperature: {
-        const auto scales = kTemperatureScreen.scales;
-        for (std::size_t n = 0; n < scales.size(); ++n) {
-          index.Add({EntryKind::kTemperatureScale,
-                     nullptr,
-                     static_cast<int>(n + 1),
-                     scales[n].text,
-                     scales[n].mark,
-                     {classItem}});
-        }
-        break;
+    if (const auto* temperature =
+            std::get_if<const engine::TemperatureScreenData*>(&conversion.screen)) {
+      const auto scales = (*temperature)->scales;
+      for (std::size_t n = 0; n < scales.size(); ++n) {
+        index.Add({EntryKind::kTemperatureScale,
+                   nullptr,
+                   static_cast<int>(n + 1),
+                   scales[n].text,
+                   scales[n].mark,
+                   {classItem}});
       }
-      case SpecialScreen::kMaterialDensity: {
-        const auto materials = MaterialTable();
-        for (std::size_t n = 0; n < materials.size(); ++n) {
-          index.Add({EntryKind::kMaterial,
-                     nullptr,
-                     static_cast<int>(n + 1),
-                     materials[n].name,
-                     Mark::kNone,
-                     {classItem}});
-        }
-        break;
+    } else if (const auto* material =
+                   std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
+      const auto materials = (*material)->materials;
+      for (std::size_t n = 0; n < materials.size(); ++n) {
+        index.Add({EntryKind::kMaterial,
+                   nullptr,
+                   static_cast<int>(n + 1),
+                   materials[n].name,
+                   Mark::kNone,
+                   {classItem}});
       }
-      case SpecialScreen::kNone: {
-        const engine::ScreenDescription* screen = conversion.screen;
-        if (screen == nullptr || std::ranges::find(listed, screen) != listed.end()) break;
-        listed.push_back(screen);
-        const std::vector<int> classes = ClassesOf(screen);
-        const auto units = screen->from.units;
-        for (std::size_t n = 0; n < units.size(); ++n) {
-          index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text,
-                     units[n].mark, classes});
-        }
-        break;
+    } else {
+      const engine::ScreenDescription* screen =
+          std::get<const engine::ScreenDescription*>(conversion.screen);
+      if (std::ranges::find(listed, screen) != listed.end()) continue;
+      listed.push_back(screen);
+      const std::vector<int> classes = ClassesOf(screen);
+      const auto units = screen->from.units;
+      for (std::size_t n = 0; n < units.size(); ++n) {
+        index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text, units[n].mark,
+                   classes});
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "catalogue/class_table.h"
@@ -162,7 +163,8 @@ TEST(UnitSearchTest, IndexHoldsEveryListItemOnce) {
         EXPECT_EQ(entry.text, unit.text);
         EXPECT_EQ(entry.mark, unit.mark);
         for (const int classItem : entry.classes) {
-          EXPECT_EQ(table[static_cast<std::size_t>(classItem - 1)].screen, entry.screen);
+          EXPECT_EQ(table[static_cast<std::size_t>(classItem - 1)].screen,
+                    engine::ScreenReference(entry.screen));
         }
         break;
       }
@@ -177,8 +179,9 @@ TEST(UnitSearchTest, IndexHoldsEveryListItemOnce) {
   std::set<const ScreenDescription*> screens;
   std::size_t fromItems = 0;
   for (const catalogue::ConversionClass& conversion : table) {
-    if (conversion.screen != nullptr && screens.insert(conversion.screen).second) {
-      fromItems += conversion.screen->from.units.size();
+    const auto* const* screen = std::get_if<const ScreenDescription*>(&conversion.screen);
+    if (screen != nullptr && screens.insert(*screen).second) {
+      fromItems += (*screen)->from.units.size();
     }
   }
   EXPECT_EQ(units.size(), fromItems);
