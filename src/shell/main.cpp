@@ -1,13 +1,23 @@
-// Kalvor: a full-screen unit converter for the terminal.
+// Kalvor: a full-screen unit converter for the terminal; with arguments, a
+// converter for the command line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "shell/program.h"
 #include "ui/screen.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    // The command line never starts the screen.
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return kalvor::cli::RunCommandLine(arguments,
+                                       {stdin, stdout, stderr, kalvor::cli::CharsetOfLocale()});
+  }
   std::set_terminate([] {
     kalvor::ui::EndScreen();
     std::abort();

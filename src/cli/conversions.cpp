@@ -1,0 +1,221 @@
+#include "cli/conversions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "catalogue/material_density.h"
+#include "catalogue/temperature.h"
+#include "catalogue/unit_index.h"
+#include "engine/conversion_core.h"
+#include "engine/number_parse.h"
+#include "ui/charset.h"
+
+namespace kalvor::cli {
+namespace {
+
+using namespace kalvor::literals;
+using engine::EntryKind;
+using engine::SearchEntry;
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The units a from-entry converts to, in list order.
+std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
+  std::vector<OfferedUnit> units;
+  if (entry.kind == EntryKind::kTemperatureScale) {
+    for (const engine::TemperatureScale& scale : catalogue::kTemperatureScreen.scales) {
+      units.push_back({scale.text, scale.mark});
+    }
+  } else if (entry.kind == EntryKind::kUnit) {
+    const auto route = engine::RouteOf(*entry.screen, entry.item);
+    if (!route) return units;
+    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
+    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
+  }
+  return units;
+}
+
+// A result line's parts: its number text and the unit under it, or the
+// message of a refused step.
+struct Row {
+  std::string number;  // written out already
+  std::string_view unitText;
+};
+
+// Characters on screen of written-out text: UTF-8 continuation bytes take
+// no column.
+std::size_t Columns(std::string_view written) {
+  return static_cast<std::size_t>(std::count_if(written.begin(), written.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Rows one a line, numbers aligned on their decimal points (or their ends),
+// units in one column after them; terse, the numbers alone.
+void AppendRows(std::string& out, const std::vector<Row>& rows, const ConversionStyle& style) {
+  std::size_t left = 0;
+  std::size_t right = 0;
+  const auto pointOf = [](const std::string& number) {
+    return std::min(number.find('.'), number.size());
+  };
+  for (const Row& row : rows) {
+    const std::size_t point = pointOf(row.number);
+    left = std::max(left, point);
+    right = std::max(right, Columns(std::string_view(row.number).substr(point)));
+  }
+  for (const Row& row : rows) {
+    if (style.terse) {
+      out.append(row.number);
+      out.push_back('\n');
+      continue;
+    }
+    const std::size_t point = pointOf(row.number);
+    out.append(left - point, ' ');
+    out.append(row.number);
+    out.append(right - Columns(std::string_view(row.number).substr(point)) + 1, ' ');
+    AppendOutputText(out, row.unitText, style.charset);
+    out.push_back('\n');
+  }
+}
+
+std::string NumberText(std::string_view shown, const ConversionStyle& style) {
+  return OutputText(Trimmed(shown), style.charset);
+}
+
+// The one line of VALUE FROM TO.
+void AppendLine(std::string& out, std::string_view value, const SearchEntry& from,
+                const engine::ConversionResult& result, const ConversionStyle& style) {
+  if (!style.terse) {
+    out.append(value);
+    out.push_back(' ');
+    AppendOutputText(out, from.text, style.charset);
+    out.append(" = ");
+  }
+  out.append(NumberText(result.shown.text, style));
+  if (!style.terse) {
+    out.push_back(' ');
+    AppendOutputText(out, result.shown.unitText, style.charset);
+  }
+  out.push_back('\n');
+}
+
+std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
+                                                     long double value, bool tenNotation) {
+  if (from.kind == EntryKind::kTemperatureScale) {
+    return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
+  }
+  return engine::Convert(*from.screen, from.item, toItem, value, tenNotation);
+}
+
+// VALUE FROM: a row for every unit FROM converts to. The first step is
+// taken once; a refused second step leaves its unit's row out and says why.
+Report Table(const SearchEntry& from, long double value, const ConversionStyle& style) {
+  Report report;
+  std::vector<Row> rows;
+  const auto refused = [&](std::string_view unitText, std::string_view message) {
+    report.Fail(kRefused, OutputText(unitText, style.charset) + ": " + std::string(message));
+  };
+  if (from.kind == EntryKind::kTemperatureScale) {
+    const int scales = static_cast<int>(catalogue::kTemperatureScreen.scales.size());
+    for (int to = 1; to <= scales; ++to) {
+      const auto result = engine::ConvertScale(catalogue::kTemperatureScreen, from.item, to, value);
+      if (!result) continue;
+      if (!result->Accepted()) {
+        refused(catalogue::kTemperatureScreen.scales[static_cast<std::size_t>(to - 1)].text,
+                result->Message());
+        continue;
+      }
+      rows.push_back({NumberText(result->shown.text, style), result->shown.unitText});
+    }
+  } else {
+    const auto route = engine::RouteOf(*from.screen, from.item);
+    if (!route) return report;
+    const engine::StepResult base = engine::ToBase(*route, value);
+    if (base.outcome != engine::StepOutcome::kAccepted) {
+      return report.Fail(kRefused, engine::RefusalMessage(base.outcome, engine::StepSide::kToBase));
+    }
+    const int count =
+        route->next == engine::NextStep::kDirect ? 1 : static_cast<int>(route->offered.size());
+    for (int to = 1; to <= count; ++to) {
+      engine::StepResult result = base;
+      if (route->next != engine::NextStep::kDirect) {
+        result = engine::FromBase(*route, to, base.value);
+      }
+      const auto shown = engine::ShowAs(*route, to, result.value, style.tenNotation);
+      if (result.outcome != engine::StepOutcome::kAccepted) {
+        refused(shown.unitText,
+                engine::RefusalMessage(result.outcome, engine::StepSide::kFromBase));
+        continue;
+      }
+      rows.push_back({NumberText(shown.text, style), shown.unitText});
+    }
+  }
+  AppendRows(report.out, rows, style);
+  return report;
+}
+
+}  // namespace
+
+Converter::Converter(ConversionStyle style) : style_(style) {}
+
+const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
+                                                          std::optional<std::string_view> to) {
+  std::string key(from);
+  if (to) {
+    key.push_back('\0');
+    key.append(*to);
+  }
+  auto found = lookups_.find(key);
+  if (found == lookups_.end()) {
+    found = lookups_
+                .emplace(std::move(key),
+                         FindUnits(catalogue::UnitIndex(), from, to, OfferedBy, style_.charset))
+                .first;
+  }
+  return found->second;
+}
+
+Report Converter::Convert(std::string_view value, std::string_view from,
+                          std::optional<std::string_view> to) {
+  const std::optional<long double> number = engine::ParseNumber(value);
+  if (!number) return Report{}.Fail(kMisused, "not a number: '" + std::string(value) + "'");
+  const auto& lookup = Lookup(from, to);
+  if (const auto* failure = std::get_if<Report>(&lookup)) return *failure;
+  const FoundUnits& units = std::get<FoundUnits>(lookup);
+  if (!to) return Table(*units.from, *number, style_);
+
+  Report report;
+  const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.tenNotation);
+  if (!result) return report.Fail(kMisused, "no such conversion");
+  if (!result->Accepted()) return report.Fail(kRefused, result->Message());
+  AppendLine(report.out, Trimmed(value), *units.from, *result, style_);
+  return report;
+}
+
+Report MaterialDensities(std::string_view name, ConversionStyle style) {
+  const auto found = FindMaterial(catalogue::UnitIndex(), name, style.charset);
+  if (const auto* failure = std::get_if<Report>(&found)) return *failure;
+  const SearchEntry& material = *std::get<const SearchEntry*>(found);
+  const auto shown = engine::DensityOf(catalogue::kMaterialDensityScreen, material.item);
+  Report report;
+  if (!shown) return report;
+  // The units of the density window's five columns.
+  static constexpr std::string_view kUnits[5] = {"g/cm³"_pc, "Kg/m³"_pc, "lb/ft³"_pc, "m³/tonne"_pc,
+                                                 "ft³/ton"_pc};
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < shown->texts.size(); ++i) {
+    rows.push_back({NumberText(shown->texts[i], style), kUnits[i]});
+  }
+  if (!style.terse) {
+    AppendOutputText(report.out, shown->name, style.charset);
+    report.out.push_back('\n');
+  }
+  AppendRows(report.out, rows, style);
+  return report;
+}
+
+}  // namespace kalvor::cli

@@ -1,0 +1,71 @@
+#include "cli/output_text.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "ui/charset.h"
+
+namespace kalvor::cli {
+namespace {
+
+bool IsSuperscript(unsigned char b) {
+  return b == 0x80 || b == 0x82 || b == 0x83 || (b >= 0x85 && b <= 0x8D) || b == 0xFC || b == 0xFD;
+}
+
+// The ASCII forms longer than one character, or other than the screen's.
+std::string_view KeyboardForm(unsigned char b) {
+  switch (b) {
+    case 0xEA:  // Ω
+      return "ohm";
+    case 0xF8:  // °
+      return "deg";
+    case 0xF9:  // ∙
+    case 0xFA:  // ·
+      return ".";
+    default:
+      return {};
+  }
+}
+
+void AppendAscii(std::string& out, std::string_view programText) {
+  bool inSuperscript = false;
+  for (const char c : programText) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool superscript = IsSuperscript(b);
+    if (superscript && !inSuperscript) out.push_back('^');
+    inSuperscript = superscript;
+    const std::string_view form = KeyboardForm(b);
+    if (!form.empty()) {
+      out.append(form);
+    } else {
+      out.push_back(ui::AsciiOf(b));
+    }
+  }
+}
+
+}  // namespace
+
+OutputCharset CharsetOfLocale() {
+  std::setlocale(LC_CTYPE, "");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? OutputCharset::kUtf8
+                                                         : OutputCharset::kAscii;
+}
+
+void AppendOutputText(std::string& out, std::string_view programText, OutputCharset charset) {
+  if (charset == OutputCharset::kAscii) {
+    AppendAscii(out, programText);
+    return;
+  }
+  out.append(ui::ToUtf8(programText));
+}
+
+std::string OutputText(std::string_view programText, OutputCharset charset) {
+  std::string out;
+  out.reserve(programText.size() + 8);
+  AppendOutputText(out, programText, charset);
+  return out;
+}
+
+}  // namespace kalvor::cli

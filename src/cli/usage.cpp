@@ -1,0 +1,58 @@
+#include "cli/usage.h"
+
+#include <string>
+
+namespace kalvor::cli {
+namespace {
+
+constexpr std::string_view kSynopsis =
+    "Usage: kalvor\n"
+    "       kalvor [-t] [--notation e|ten] VALUE FROM TO\n"
+    "       kalvor [-t] [--notation e|ten] VALUE FROM\n"
+    "       kalvor [-t] [--notation e|ten] - | --batch\n"
+    "       kalvor --material NAME\n"
+    "       kalvor --list [CLASS]\n"
+    "       kalvor --help | --version\n";
+
+constexpr std::string_view kDescription =
+    "\n"
+    "Without arguments, kalvor is the full-screen converter. With them, it\n"
+    "converts VALUE from unit FROM to unit TO and prints one line, or without\n"
+    "TO prints VALUE in every unit that FROM converts to. A unit is named by\n"
+    "its text, its symbol (ft/s2, m^3, um, ohm, degC) or any words that pick\n"
+    "one unit; quote a name of several words. A negative VALUE is a value.\n"
+    "\n"
+    "Options:\n"
+    "  -t, --terse           print the result's number alone\n"
+    "      --notation e|ten  write scientific results in E notation\n"
+    "                        (1.234E+0002) or ten notation (1.234 x 10^2);\n"
+    "                        by default as the full-screen program stores it\n"
+    "      --material NAME   print the density of a material in five units\n"
+    "      --list [CLASS]    list the classes, or the units of one class\n"
+    "  -,  --batch           read lines VALUE FROM TO from standard input\n"
+    "                        and print one result for each\n"
+    "      --                end the options\n"
+    "  -h, --help            print this help and exit\n"
+    "      --version         print the version and exit\n"
+    "\n"
+    "Exit status: 0 when all went well; 1 when a conversion was refused (a\n"
+    "negative value, or a result beyond 9E+999) or a batch line failed; 2 for\n"
+    "a usage error or a unit that is unknown, ambiguous or of another\n"
+    "quantity.\n";
+
+}  // namespace
+
+std::string_view UsageText() {
+  return kSynopsis;
+}
+
+std::string_view HelpText() {
+  static const std::string text = std::string(kSynopsis) + std::string(kDescription);
+  return text;
+}
+
+std::string VersionText() {
+  return std::string("kalvor ") + KALVOR_VERSION + "\n";
+}
+
+}  // namespace kalvor::cli
