@@ -1,0 +1,311 @@
+// The command line as a script sees it: exact outputs and exit statuses of
+// the built program. The expected numbers were worked out apart from the
+// program, in exact decimal arithmetic rounded as an 80-bit value is.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/words.h"
+#include "run_program.h"
+#include "terminal.h"
+
+namespace kalvor::test {
+namespace {
+
+constexpr const char* kUtf8 = "C.UTF-8";
+constexpr const char* kAscii = "C";
+
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string joined;
+  for (const std::string& a : arguments) joined += " [" + a + "]";
+  return joined;
+}
+
+std::string FileText(const char* path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct Case {
+  std::vector<std::string> arguments;
+  std::string out;
+  std::string err;
+  int status;
+  const char* locale = kUtf8;
+  std::string input = {};
+};
+
+void Check(const Case& c) {
+  SCOPED_TRACE(testing::Message() << "kalvor" << Joined(c.arguments) << " (" << c.locale << ")");
+  const ProgramRun run = RunProgram(KALVOR_BINARY, c.arguments, c.input, c.locale);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+}
+
+TEST(CommandLineTest, ConvertsOneValue) {
+  const Case cases[] = {
+      {{"1", "g", "ft/s2"},
+       "1 free fall, standard (g) = 32.174048556 feet per second squared (ft/s²)\n",
+       "",
+       0},
+      // Without a terminal's UTF-8, the forms a keyboard types.
+      {{"1", "g", "ft/s^2"},
+       "1 free fall, standard (g) = 32.174048556 feet per second squared (ft/s^2)\n",
+       "",
+       0,
+       kAscii},
+      // g alone is free fall or gram: TO decides.
+      {{"-t", "1", "g", "kg"}, "0.001\n", "", 0},
+      {{"3", "foot", "inch", "--terse"}, "36\n", "", 0},
+      // The value as typed; any length; a negative value is a value.
+      {{"0.50000000000000000000", "m", "ft"},
+       "0.50000000000000000000 metre (m) = 1.640419948 foot (ft)\n",
+       "",
+       0},
+      {{"--", "-40", "C", "F"}, "-40 Celsius (°C) = -40.0000 Fahrenheit (°F)\n", "", 0},
+      {{"-40", "C", "F"}, "-40 Celsius (°C) = -40.0000 Fahrenheit (°F)\n", "", 0},
+      {{"300", "kelvin", "Fahrenheit"}, "300 kelvin (°K) = 80.3300 Fahrenheit (°F)\n", "", 0},
+      // Never below absolute zero.
+      {{"-500", "C", "K"}, "-500 Celsius (°C) = 0.0000 kelvin (°K)\n", "", 0},
+      {{"-500", "degC", "degK"}, "-500 Celsius (degC) = 0.0000 kelvin (degK)\n", "", 0, kAscii},
+      // Scientific results in the notation asked for.
+      {{"--notation", "e", "1E12", "m", "km"},
+       "1E12 metre (m) = 1.00000000000E+0009 kilometre (km)\n",
+       "",
+       0},
+      {{"--notation=ten", "-t", "1E12", "m", "km"}, "1.00000000000 x 10⁹\n", "", 0},
+      {{"--notation", "ten", "-t", "1E12", "m", "km"}, "1.00000000000 x 10^9\n", "", 0, kAscii},
+      // A direct conversion of the angle screen.
+      {{"100", "grade (to degrees)", "degree (angular)"},
+       "100 grade (to degrees) = 90 degree (angular)\n",
+       "",
+       0},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(CommandLineTest, ConvertsIntoEveryUnitOffered) {
+  const Case cases[] = {
+      // The angle screen's to-phase is its first five items.
+      {{"1", "radian"},
+       "    57.295777937 degree (deg)\n"
+       "  3437.746755016 minute (min)\n"
+       "206264.80671915  second (s)\n"
+       "    63.661990481 grade\n"
+       "     1           radian (rad)\n",
+       "",
+       0},
+      {{"-t", "100", "degree (angular)"}, "111.111111111\n", "", 0},
+      {{"100", "Celsius"},
+       "100.0000 Celsius (°C)\n"
+       "212.0000 Fahrenheit (°F)\n"
+       "671.6700 Rankine (°R)\n"
+       "373.1500 kelvin (°K)\n",
+       "",
+       0},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(CommandLineTest, RefusesAsTheProgramDoes) {
+  const Case cases[] = {
+      {{"-5", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
+      {{"1E999", "km", "pm"}, "", "kalvor: Cannot convert to values greater than 9E+999...\n", 1},
+      {{"1x", "m", "ft"}, "", "kalvor: not a number: '1x'\n", 2},
+      {{"1E5000", "m", "ft"}, "", "kalvor: not a number: '1E5000'\n", 2},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(CommandLineTest, NamesThatPickNoSingleUnit) {
+  const Case cases[] = {
+      {{"1", "g"},
+       "",
+       "kalvor: 'g' names several units:\n"
+       "  ACCELERATION: free fall, standard (g)\n"
+       "  MASS: gram (g)\n",
+       2},
+      {{"1", "mi", "km"},
+       "",
+       "kalvor: 'mi' names several units:\n"
+       "  LENGTH: mile (mi) (international nautical)\n"
+       "  LENGTH: mile (mi) (U.K. nautical)\n"
+       "  LENGTH: mile (mi) (U.S. nautical)\n"
+       "  LENGTH: mile (mi) (international)\n"
+       "  LENGTH: mile (mi) (U.S. statute)\n",
+       2},
+      {{"1", "kg", "m"},
+       "",
+       "kalvor: cannot convert kilogram (kg) (MASS) to metre (m) (LENGTH)\n",
+       2},
+      {{"1", "gold", "kg"},
+       "",
+       "kalvor: Gold is a material, not a unit: kalvor --material 'gold' shows its densities\n",
+       2},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(CommandLineTest, MaterialsAndLists) {
+  const Case cases[] = {
+      {{"--material", "gold"},
+       "Gold\n"
+       "   19.2930 g/cm³\n"
+       "19293.00   Kg/m³\n"
+       " 1204.42   lb/ft³\n"
+       "    0.0518 m³/tonne\n"
+       "    1.86   ft³/ton\n",
+       "",
+       0},
+      {{"--list", "temperature"},
+       "Celsius (degC) (SI)\nFahrenheit (degF)\nRankine (degR)\nkelvin (degK) (SI)\n",
+       "",
+       0,
+       kAscii},
+      {{"--list", "mass", "per", "unit"},
+       "",
+       "kalvor: 'mass per unit' names several classes:\n"
+       "  MASS PER UNIT AREA\n"
+       "  MASS PER UNIT CAPACITY\n"
+       "  MASS PER UNIT LENGTH\n"
+       "  MASS PER UNIT TIME\n"
+       "  MASS PER UNIT VOLUME\n",
+       2},
+      {{"--version"}, std::string("kalvor ") + KALVOR_VERSION + "\n", "", 0},
+  };
+  for (const Case& c : cases) Check(c);
+
+  const ProgramRun classes = RunProgram(KALVOR_BINARY, {"--list"});
+  EXPECT_EQ(classes.status, 0);
+  EXPECT_EQ(std::count(classes.out.begin(), classes.out.end(), '\n'), 38);
+  EXPECT_TRUE(classes.out.starts_with("ACCELERATION\nANGLE\n")) << classes.out;
+  EXPECT_TRUE(classes.out.ends_with("VOLUME PER UNIT TIME\nWORK\n")) << classes.out;
+}
+
+TEST(CommandLineTest, BatchGoesOnAfterABadLine) {
+  Check({{"-t", "-"},
+         "32.174048556\n6.56167979\n36\n",
+         "kalvor: line 5: unbalanced quote or backslash at the end\n"
+         "kalvor: line 6: Cannot convert to values less than 9E-999...\n"
+         "kalvor: line 7: expected VALUE FROM TO, found 2 words\n",
+         1,
+         kUtf8,
+         "1 \"free fall\" ft/s2\n"
+         "2 m 'ft'\n"
+         "# a comment, then a blank line\n"
+         "\n"
+         "1 \"m ft\n"
+         "-1 m ft\n"
+         "1 m\n"
+         "3 foot inch"});
+  Check({{"--batch"},
+         "1 free fall, standard (g) = 32.174048556 feet per second squared (ft/s²)\n",
+         "",
+         0,
+         kUtf8,
+         "1 g ft/s2\n"});
+}
+
+TEST(CommandLineTest, UsageErrorsGoToStandardErrorWithTheUsage) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string firstLine;
+  } cases[] = {
+      {{"-x", "1", "m", "ft"}, "kalvor: unknown option '-x'"},
+      {{"1"}, "kalvor: missing unit FROM after '1'"},
+      {{"1", "free", "fall", "ft/s2"},
+       "kalvor: too many arguments from 'ft/s2' on (quote a unit name of several words)"},
+      {{"--notation", "x", "1", "m", "ft"}, "kalvor: --notation takes e or ten, not 'x'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const ProgramRun run = RunProgram(KALVOR_BINARY, c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with(c.firstLine + "\nUsage: kalvor\n")) << run.err;
+  }
+  const ProgramRun help = RunProgram(KALVOR_BINARY, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with("Usage: kalvor\n")) << help.out;
+}
+
+// The options --help names are those the manual page describes.
+TEST(CommandLineTest, HelpAndManualPageAgree) {
+  const ProgramRun help = RunProgram(KALVOR_BINARY, {"--help"});
+  const std::string text = FileText(KALVOR_MANUAL);
+  const auto from = text.find(".SH OPTIONS");
+  ASSERT_NE(from, std::string::npos);
+  const std::string options = text.substr(from, text.find(".SH", from + 1) - from);
+
+  const auto optionsIn = [](const std::string& source, const std::regex& pattern) {
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+      std::string name = (*it)[1];
+      name.erase(std::remove(name.begin(), name.end(), '\\'), name.end());
+      found.insert(name);
+    }
+    return found;
+  };
+  const std::set<std::string> inHelp = optionsIn(help.out, std::regex(R"(\s(--?[a-z]+)\b)"));
+  const std::set<std::string> inManual = optionsIn(options, std::regex(R"((\\-(?:\\-)?[a-z]+))"));
+  EXPECT_EQ(inHelp, inManual);
+  EXPECT_EQ(inHelp, (std::set<std::string>{"--batch", "--help", "--list", "--material",
+                                           "--notation", "--terse", "--version", "-h", "-t"}));
+}
+
+// Each "$ kalvor ..." of the README's examples prints the lines under it.
+TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
+  std::istringstream readme(FileText(KALVOR_README));
+  std::string line;
+  int examples = 0;
+  while (std::getline(readme, line)) {
+    if (!line.starts_with("$ kalvor ")) continue;
+    const auto words = cli::SplitWords(std::string_view(line).substr(9));
+    ASSERT_TRUE(words.has_value()) << line;
+    std::string printed;
+    while (std::getline(readme, line) && !line.starts_with("```") && !line.starts_with("$ ")) {
+      printed += line + "\n";
+    }
+    const ProgramRun run = RunProgram(KALVOR_BINARY, *words);
+    EXPECT_EQ(run.out, printed);
+    EXPECT_EQ(run.status, 0);
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
+}
+
+// The command line reads the stored notation but writes nothing: the
+// program's file and its directory stay as they were.
+TEST(CommandLineTest, WritesNoFile) {
+  const e2e::ProgramCopy copy(KALVOR_BINARY);
+  struct stat before {};
+  ASSERT_EQ(stat(copy.Path().c_str(), &before), 0);
+  const std::vector<std::vector<std::string>> commands = {
+      {"--notation", "e", "1E12", "m", "km"}, {"--list"}, {"1", "g"}, {"-"}};
+  for (const auto& arguments : commands) RunProgram(copy.Path(), arguments, "1 m ft\n");
+  struct stat after {};
+  ASSERT_EQ(stat(copy.Path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(copy.Directory())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+}
+
+}  // namespace
+}  // namespace kalvor::test
