@@ -18,7 +18,7 @@ std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int cou
   const ui::Box room{geometry.x1, geometry.y1, geometry.x2, geometry.y2.Resolve(ui::ScreenRows())};
   auto list = std::make_unique<ui::PickList>(room, kUnitListColours, geometry.columnWidth, count,
                                              std::move(itemText), ListCommands());
-  list->SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
+  SetUnitListMarks(*list);
   list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
   list->SetOpeningDelay(10);
   list->SetItemMargins(1, 0);
@@ -27,6 +27,10 @@ std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int cou
                                                         : ui::Shadow::kSeeThrough);
   list->SetScrollBar(true);
   return list;
+}
+
+void SetUnitListMarks(ui::PickList& list) {
+  list.SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
 }
 
 std::string_view FromTitleText(FromTitle title) {

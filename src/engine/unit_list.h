@@ -17,6 +17,9 @@ namespace kalvor::engine {
 // attributes, type-ahead, one blank before each item and a scroll bar.
 std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int count,
                                            ui::PickList::ItemText itemText);
+// The attributes a unit list shows its marked items in, for other lists of
+// unit texts.
+void SetUnitListMarks(ui::PickList& list);
 
 std::string_view FromTitleText(FromTitle title);
 std::string_view ToTitleText(ToTitle title);

@@ -31,8 +31,8 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "MATERIAL DENSITY works differently: you choose a material and read "
      "its density in five units, with no value to type.\n\n"
      "F1 gives help on the step you are at, F2 in the class menu chooses how "
-     "very large and very small results are written, and Alt-X leaves "
-     "Kalvor."_pc},
+     "very large and very small results are written, F3 in the class menu "
+     "finds a unit of any class by its name, and Alt-X leaves Kalvor."_pc},
 
     // 2
     {"Result notation",
@@ -64,6 +64,7 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "  Esc: go back; in the class menu Esc does nothing\n"
      "  F1: help on where you are\n"
      "  F2: in the class menu, the notation of results\n"
+     "  F3: in the class menu, find a unit by its name\n"
      "  Alt-X: leave Kalvor\n\n"
      "Typing matches up to 15 characters of a name, capital or small "
      "letters alike; any other key starts the typing afresh.\n\n"
@@ -856,6 +857,31 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "ergs and dyne centimetres; the list's other units, from calories to "
      "kilowatt hours, are those of ENERGY.\n\n"
      "After the value, the same list comes back under CONVERT TO."_pc},
+
+    // 57
+    {"Finding a unit",
+     "F3 in the class menu finds a unit of any class by its name, so you "
+     "need not know which class holds it. Type a name, a symbol or a few "
+     "words into the line at the top: the list below shows at once every "
+     "unit, temperature scale and material that matches, with the class it "
+     "belongs to on the right. An empty line lists them all.\n\n"
+     "Every word you type must occur in the unit's name or in its class, "
+     "capital or small letters alike. Type symbols as on a keyboard: m2 or "
+     "m^2 for m², m3 for m³, u or micro for µ, ohm for Ω, deg for °, and a "
+     "full stop or * for the dot between units, as in km/hr*s.\n\n"
+     "The best matches come first: the unit whose whole name or symbol is "
+     "what you typed, then those whose name begins with it, then those with "
+     "a word that begins with it, then the rest.\n\n"
+     "  typing, Left, Right, Backspace, Del: edit the line\n"
+     "  Up, Down, PgUp, PgDn, Home, End: move in the list\n"
+     "  Enter: convert from the highlighted unit\n"
+     "  Esc: back to the class menu\n"
+     "  Alt-X: leave Kalvor\n\n"
+     "Enter opens the unit's class as the class menu would, with the unit "
+     "already chosen: type the value and go on as usual. A material shows "
+     "its densities at once. A unit that several classes share is listed "
+     "once, under the first of them, or under the one a word you typed "
+     "names, as in stress psi."_pc},
 }};
 // clang-format on
 

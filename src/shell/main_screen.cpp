@@ -7,6 +7,7 @@
 #include "engine/conversion_screen.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
+#include "shell/find_dialog.h"
 #include "shell/help.h"
 #include "shell/notation_dialog.h"
 #include "ui/charset.h"
@@ -28,10 +29,12 @@ constexpr std::string_view kNotationItems[] = {
     "\"10\" Notation (e.g. 1.234 x 10\xFD)",
 };
 
-void OpenClassScreen(int item, std::string_view text) {
+// Opens class `item`'s screen; a `fromItem` starts it with that item chosen.
+void OpenClassScreen(int item, std::string_view text, int fromItem = 0) {
   const auto& table = catalogue::ClassTable();
   if (item < 1 || item > static_cast<int>(table.size())) return;
-  engine::RunClassScreen(table[static_cast<std::size_t>(item - 1)].screen, text);
+  engine::RunClassScreen(table[static_cast<std::size_t>(item - 1)].screen, text,
+                         engine::ScreenStart{fromItem});
 }
 
 }  // namespace
@@ -52,10 +55,13 @@ bool MainScreen::Build(Failure& failure) {
   mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName);
   mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel);
   mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName);
+  mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabel);
+  mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyName);
   // A click on a label does what its key does.
   ui::AddHotRegion(1, 3, 11, ui::key::kF1);
   ui::AddHotRegion(1, cols - 13, cols - 2, ui::key::kF2);
   ui::AddHotRegion(rows, 3, 14, ui::key::kAltX);
+  ui::AddHotRegion(rows, cols - 13, cols - 5, ui::key::kF3);
 
   ui::CommandSet& commands = engine::ListCommands();
   notationList_ = std::make_unique<ui::PickList>(
@@ -78,11 +84,13 @@ bool MainScreen::Build(Failure& failure) {
   mainWindow_->Show();
   mainWindow_->Clear();
 
+  classMenuCommands_ = commands;
+  classMenuCommands_.BindKey(ui::cmdFind, ui::key::kF3);
   const auto classes = catalogue::ClassTable();
   classMenu_ = std::make_unique<ui::PickList>(
       ui::Box{4, 4, 58, rows - 3}, kMainColours, 27, static_cast<int>(classes.size()),
       [classes](int item) { return std::string(classes[static_cast<std::size_t>(item - 1)].text); },
-      commands);
+      classMenuCommands_);
   if (!classMenu_->Ok()) {
     failure = {"Failed to Init ClassList.", "Kalvor requires at least 540K free memory"};
     return false;
@@ -106,6 +114,13 @@ void MainScreen::RunClassMenu() {
       NotationDialog(*notationList_);
     } else if (command == ui::cmdHelp) {
       engine::ShowHelp(classMenu_->HighlightedItem() + kClassHelpOffset);
+    } else if (command == ui::cmdFind) {
+      // The class's screen opens as the class menu would open it, and the
+      // class stays highlighted afterwards.
+      if (const auto found = FindUnit()) {
+        classMenu_->SetInitialItem(found->classItem);
+        OpenClassScreen(found->classItem, classMenu_->HighlightedText(), found->fromItem);
+      }
     }
     // cmdQuit and anything else: the menu runs again.
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ui/commands.h"
 #include "ui/pick_list.h"
 #include "ui/window.h"
 
@@ -29,6 +30,8 @@ class MainScreen {
   ui::PickList& ClassMenu() { return *classMenu_; }
 
  private:
+  // The list commands and F3, which only the class menu takes.
+  ui::CommandSet classMenuCommands_;
   std::unique_ptr<ui::Window> mainWindow_;
   std::unique_ptr<ui::PickList> notationList_;
   std::unique_ptr<ui::PickList> classMenu_;

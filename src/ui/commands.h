@@ -19,6 +19,8 @@ inline constexpr Command cmdToolkitHelp = 9;
 inline constexpr Command cmdExit = 200;
 inline constexpr Command cmdOptions = 201;
 inline constexpr Command cmdHelp = 202;
+// F3 in the class menu: find a unit of any class by its name.
+inline constexpr Command cmdFind = 203;
 
 class CommandSet {
  public:

@@ -1,11 +1,9 @@
 #include "ui/entry_field.h"
 
-#include <ncursesw/panel.h>
-
 #include <algorithm>
 #include <memory>
 
-#include "ui/curses_paint.h"
+#include "ui/field_window.h"
 #include "ui/screen.h"
 #include "ui/screen_note.h"
 
@@ -14,51 +12,14 @@ namespace {
 
 constexpr Attr kComplaint{0x4F, 0x70};
 
-// A one-row window on top of everything, alive while the field is edited.
-class FieldWindow {
- public:
-  explicit FieldWindow(const FieldPlace& place) {
-    const int width = std::clamp(place.width, 1, std::max(1, ScreenCols() - place.col + 1));
-    win_ = newwin(1, width, place.row - 1, place.col - 1);
-    if (win_ != nullptr) panel_ = new_panel(win_);
-  }
-  ~FieldWindow() {
-    if (panel_ != nullptr) del_panel(panel_);
-    if (win_ != nullptr) delwin(win_);
-  }
-  FieldWindow(const FieldWindow&) = delete;
-  FieldWindow& operator=(const FieldWindow&) = delete;
-
-  bool Ok() const { return win_ != nullptr; }
-  int Width() const { return getmaxx(win_); }
-
-  void Draw(const std::string& text, std::size_t cursor, std::size_t first, Attr textAttr,
-            Attr endAttr) {
-    const int width = Width();
-    for (int x = 0; x < width; ++x) {
-      const std::size_t i = first + static_cast<std::size_t>(x);
-      const bool inText = i < text.size();
-      detail::PutCell(win_, 0, x, inText ? static_cast<unsigned char>(text[i]) : ' ',
-                      inText ? textAttr : endAttr);
-    }
-    wmove(win_, 0, static_cast<int>(cursor - first));
-    top_panel(panel_);
-  }
-
- private:
-  WINDOW* win_ = nullptr;
-  PANEL* panel_ = nullptr;
-};
-
 }  // namespace
 
 Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t maxLength,
                          std::string_view allowed,
                          const std::function<bool(const std::string&)>& accept) {
-  FieldWindow window(place);
+  detail::FieldWindow window(place.row, place.col, place.width);
   std::string edit = text;
   std::size_t cursor = edit.size();
-  std::size_t first = 0;
   bool pristine = true;  // the first character typed replaces the text
   // The field's complaint, shown under it until the next key.
   std::unique_ptr<ScreenNote> note;
@@ -68,13 +29,7 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
     note = std::make_unique<ScreenNote>(text, place.row + 1, col, kComplaint);
   };
   for (;;) {
-    if (window.Ok()) {
-      const auto width = static_cast<std::size_t>(window.Width());
-      // Keep the cursor in view; the field scrolls by whole characters.
-      if (cursor < first) first = cursor;
-      if (cursor >= first + width) first = cursor - width + 1;
-      window.Draw(edit, cursor, first, pristine ? attrs_[0] : attrs_[1], attrs_[2]);
-    }
+    window.Draw(edit, cursor, pristine ? attrs_[0] : attrs_[1], attrs_[2]);
     const KeyEvent event = ReadKey();
     note.reset();
     if (event.code == key::kMouse) {
@@ -110,7 +65,6 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
       if (pristine) {
         edit.clear();
         cursor = 0;
-        first = 0;
       }
       pristine = false;
       if (edit.size() >= maxLength) {

@@ -15,6 +15,7 @@ inline constexpr KeyCode kEnter = 0x0D;
 inline constexpr KeyCode kEsc = 0x1B;
 inline constexpr KeyCode kF1 = 0x3B00;
 inline constexpr KeyCode kF2 = 0x3C00;
+inline constexpr KeyCode kF3 = 0x3D00;
 inline constexpr KeyCode kHome = 0x4700;
 inline constexpr KeyCode kUp = 0x4800;
 inline constexpr KeyCode kPageUp = 0x4900;

@@ -174,62 +174,64 @@ Command PickList::Run() {
   HideCursor();  // the highlight shows where the user is
   typeAhead_.Reset();
   for (;;) {
-    const KeyEvent event = ReadKey();
-    if (event.code == key::kMouse) {
-      typeAhead_.Reset();
-      if (!commands_.MouseEnabled()) continue;
-      if (const Command command = Click(event); command != cmdNone) {
-        endCommand_ = command;
-        return command;
-      }
-      continue;
-    }
-    const Command command = commands_.Lookup(event.code);
-    if (command == cmdToolkitHelp) {
-      typeAhead_.Reset();
-      commands_.CallHelp(this, helpIndex_);
-      continue;
-    }
-    if (command != cmdNone) {
-      typeAhead_.Reset();
-      endCommand_ = command;
-      return command;
-    }
-    if (IsPrintable(event.code)) {
-      MoveTo(typeAhead_.Type(static_cast<char>(event.code), highlighted_, layout_.Count(),
-                             [this](int item) { return ShownText(item); }));
-      continue;
-    }
-    typeAhead_.Reset();
-    switch (event.code) {
-      case key::kDown:
-        MoveTo(layout_.Next(highlighted_));
-        break;
-      case key::kUp:
-        MoveTo(layout_.Previous(highlighted_));
-        break;
-      case key::kRight:
-        MoveTo(layout_.ColumnRight(highlighted_));
-        break;
-      case key::kLeft:
-        MoveTo(layout_.ColumnLeft(highlighted_));
-        break;
-      case key::kPageDown:
-        MoveTo(layout_.PageDown(highlighted_));
-        break;
-      case key::kPageUp:
-        MoveTo(layout_.PageUp(highlighted_));
-        break;
-      case key::kHome:
-        MoveTo(1);
-        break;
-      case key::kEnd:
-        MoveTo(layout_.Count());
-        break;
-      default:
-        break;
-    }
+    if (const Command command = Take(ReadKey()); command != cmdNone) return command;
   }
+}
+
+Command PickList::Take(const KeyEvent& event) {
+  auto end = [this](Command command) {
+    typeAhead_.Reset();
+    endCommand_ = command;
+    return command;
+  };
+  if (event.code == key::kMouse) {
+    typeAhead_.Reset();
+    if (!commands_.MouseEnabled()) return cmdNone;
+    const Command command = Click(event);
+    return command != cmdNone ? end(command) : cmdNone;
+  }
+  const Command command = commands_.Lookup(event.code);
+  if (command == cmdToolkitHelp) {
+    typeAhead_.Reset();
+    commands_.CallHelp(this, helpIndex_);
+    return cmdNone;
+  }
+  if (command != cmdNone) return end(command);
+  if (IsPrintable(event.code)) {
+    MoveTo(typeAhead_.Type(static_cast<char>(event.code), highlighted_, layout_.Count(),
+                           [this](int item) { return ShownText(item); }));
+    return cmdNone;
+  }
+  typeAhead_.Reset();
+  switch (event.code) {
+    case key::kDown:
+      MoveTo(layout_.Next(highlighted_));
+      break;
+    case key::kUp:
+      MoveTo(layout_.Previous(highlighted_));
+      break;
+    case key::kRight:
+      MoveTo(layout_.ColumnRight(highlighted_));
+      break;
+    case key::kLeft:
+      MoveTo(layout_.ColumnLeft(highlighted_));
+      break;
+    case key::kPageDown:
+      MoveTo(layout_.PageDown(highlighted_));
+      break;
+    case key::kPageUp:
+      MoveTo(layout_.PageUp(highlighted_));
+      break;
+    case key::kHome:
+      MoveTo(1);
+      break;
+    case key::kEnd:
+      MoveTo(layout_.Count());
+      break;
+    default:
+      break;
+  }
+  return cmdNone;
 }
 
 }  // namespace kalvor::ui

@@ -39,6 +39,10 @@ class PickList : public Window {
 
   // Shows the list and takes keys until a command of the command set ends it.
   Command Run();
+  // One key or mouse event as Run takes it: moves the highlight, or returns
+  // the command that ends the list (cmdNone while it goes on). For a caller
+  // that reads the keys itself, with the list on the screen.
+  Command Take(const KeyEvent& event);
   Command EndCommand() const { return endCommand_; }
   int HighlightedItem() const { return layout_.Count() > 0 ? highlighted_ : 0; }
   // The highlighted item's text, marks included.

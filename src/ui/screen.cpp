@@ -255,6 +255,7 @@ KeyEvent Decode(int ch) {
   }
   if (ch == KEY_F(1)) return {key::kF1};
   if (ch == KEY_F(2)) return {key::kF2};
+  if (ch == KEY_F(3)) return {key::kF3};
   if (ch == 0x1B) {
     // Alt with a key arrives as Esc followed at once by the key.
     const int next = ReadByte(0);

@@ -103,6 +103,8 @@ VTermKey VTermKeyFor(Key key) {
       return static_cast<VTermKey>(VTERM_KEY_FUNCTION(1));
     case Key::F2:
       return static_cast<VTermKey>(VTERM_KEY_FUNCTION(2));
+    case Key::F3:
+      return static_cast<VTermKey>(VTERM_KEY_FUNCTION(3));
     case Key::Backspace:
       return VTERM_KEY_BACKSPACE;
     case Key::Delete:

@@ -31,6 +31,7 @@ enum class Key {
   End,
   F1,
   F2,
+  F3,
   Backspace,
   Delete,
   Tab,

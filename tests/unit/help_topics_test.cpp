@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/class_table.h"
+#include "shell/find_dialog.h"
 #include "ui/charset.h"
 #include "ui/text_wrap.h"
 
@@ -44,9 +45,11 @@ std::string Trace(int n) {
   return "topic " + std::to_string(n) + " \"" + ui::ToUtf8(Topic(n).name) + "\"";
 }
 
-TEST(HelpTopicsTest, ThereAre56) {
-  EXPECT_EQ(HelpTopics().size(), 56u);
-  EXPECT_EQ(kHelpTopicCount, 56);
+// The 56 topics of the steps and the classes, then Find's.
+TEST(HelpTopicsTest, ThereAre57) {
+  EXPECT_EQ(HelpTopics().size(), 57u);
+  EXPECT_EQ(kHelpTopicCount, 57);
+  EXPECT_EQ(Topic(kFindHelpTopic).name, "Finding a unit");
 }
 
 TEST(HelpTopicsTest, NamesAreShortUniqueAndOnOneLine) {
@@ -145,8 +148,7 @@ TEST(HelpTopicsTest, NoMarkOrControlBytes) {
 TEST(HelpTopicsTest, ClassTopicsFollowTheClassMenu) {
   const auto classes = catalogue::ClassTable();
   ASSERT_EQ(classes.size(), 38u);
-  ASSERT_EQ(kFirstClassTopic + static_cast<int>(classes.size()) - 1,
-            static_cast<int>(HelpTopics().size()));
+  ASSERT_EQ(kFirstClassTopic + static_cast<int>(classes.size()), kFindHelpTopic);
   for (std::size_t k = 0; k < classes.size(); ++k) {
     const int n = kFirstClassTopic + static_cast<int>(k);
     SCOPED_TRACE(Trace(n));
@@ -233,6 +235,12 @@ TEST(HelpTopicsTest, TopicsSpeakOfTheirSubject) {
       {54, "cubic metre (m³)"_pc},
       {55, "m³/s"_pc},
       {56, "joule"},
+      // Find.
+      {1, "F3"},
+      {3, "F3"},
+      {57, "F3"},
+      {57, "u or micro for µ"_pc},
+      {57, "Esc: back to the class menu"},
   };
   for (const TopicSubject& subject : subjects) {
     SCOPED_TRACE(Trace(subject.topic));

@@ -1,0 +1,38 @@
+// A one-row window on top of every other, showing a line being edited with
+// the text cursor in it. Internal to ui/.
+#pragma once
+
+#include <ncursesw/panel.h>
+
+#include <cstddef>
+#include <string_view>
+
+#include "ui/attribute.h"
+#include "ui/curses_paint.h"
+
+namespace kalvor::ui::detail {
+
+class FieldWindow {
+ public:
+  // `row` and `col` are the 1-based screen position of its first cell; the
+  // window is cut at the screen's right edge.
+  FieldWindow(int row, int col, int width);
+  ~FieldWindow();
+  FieldWindow(const FieldWindow&) = delete;
+  FieldWindow& operator=(const FieldWindow&) = delete;
+
+  bool Ok() const { return win_ != nullptr; }
+  int Width() const { return getmaxx(win_); }
+
+  // Shows `text`, the cells past its end in `endAttr`, and puts the cursor
+  // at byte `cursor`. A text longer than the window scrolls by whole
+  // characters to keep the cursor in view.
+  void Draw(std::string_view text, std::size_t cursor, Attr textAttr, Attr endAttr);
+
+ private:
+  WINDOW* win_ = nullptr;
+  PANEL* panel_ = nullptr;
+  std::size_t first_ = 0;  // the byte shown in the first cell
+};
+
+}  // namespace kalvor::ui::detail

@@ -1,0 +1,114 @@
+#include "ui/filter_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/field_window.h"
+#include "ui/screen.h"
+
+namespace kalvor::ui {
+namespace {
+
+// The list's frame is blank: a margin round the items that carries the
+// scroll bar.
+constexpr FrameChars kBlankFrame = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+Box ListRoom(const Box& interior) {
+  return {interior.x1 + 1, interior.y1 + 3, interior.x2 - 1, interior.y2 - 1};
+}
+
+}  // namespace
+
+FilterList::FilterList(Box interior, const ColourSet& colours, const ColourSet& listColours,
+                       std::size_t maxLength, PickList::ItemText itemText, Refilter refilter,
+                       const CommandSet& commands)
+    : frame_(interior, colours),
+      maxLength_(maxLength),
+      refilter_(std::move(refilter)),
+      lineAttr_(colours.highlight) {
+  count_ = std::max(0, refilter_(line_));
+  list_ = std::make_unique<PickList>(ListRoom(interior), listColours, ListRoom(interior).Width(),
+                                     count_, std::move(itemText), commands);
+  list_->SetFrameChars(kBlankFrame);
+  list_->SetItemMargins(1, 0);
+  list_->SetScrollBar(true);
+}
+
+FilterList::~FilterList() {
+  Hide();
+}
+
+void FilterList::Hide() {
+  list_->Hide();
+  frame_.Hide();
+}
+
+void FilterList::ShowMatches() {
+  const Box& box = frame_.Interior();
+  frame_.WriteAt(std::string(static_cast<std::size_t>(box.Width()), ' '), 4, 1,
+                 frame_.Colours().text);
+  if (count_ > 0) {
+    list_->Show();
+    return;
+  }
+  list_->Hide();
+  frame_.WriteAt(noMatch_, 4, 3, frame_.Colours().text);
+}
+
+void FilterList::Follow() {
+  count_ = std::max(0, refilter_(line_));
+  list_->SetItemCount(count_);
+  list_->SetInitialItem(1);
+  ShowMatches();
+}
+
+bool FilterList::Edit(const KeyEvent& event) {
+  const std::string before = line_;
+  if (IsPrintable(event.code)) {
+    if (line_.size() >= maxLength_) {
+      Beep();
+      return true;
+    }
+    line_.insert(cursor_++, 1, static_cast<char>(event.code));
+  } else {
+    switch (event.code) {
+      case key::kLeft:
+        if (cursor_ > 0) --cursor_;
+        break;
+      case key::kRight:
+        if (cursor_ < line_.size()) ++cursor_;
+        break;
+      case key::kBackspace:
+        if (cursor_ > 0) line_.erase(--cursor_, 1);
+        break;
+      case key::kDelete:
+        if (cursor_ < line_.size()) line_.erase(cursor_, 1);
+        break;
+      default:
+        return false;
+    }
+  }
+  if (line_ != before) Follow();
+  return true;
+}
+
+Command FilterList::Run() {
+  frame_.Show();
+  ShowMatches();
+  const Box& box = frame_.Interior();
+  const auto width =
+      std::max<std::size_t>(1, std::min<std::size_t>(maxLength_ + 1, box.Width() - 2));
+  detail::FieldWindow field(box.y1, box.x1 + 1, static_cast<int>(width));
+  NormalCursor();
+  for (;;) {
+    // Kept in the window as well, for when the field is gone (help over it).
+    frame_.WriteAt(line_ + std::string(width - std::min(width, line_.size()), ' '), 1, 2,
+                   lineAttr_);
+    field.Draw(line_, cursor_, lineAttr_, lineAttr_);
+    const KeyEvent event = ReadKey();
+    if (Edit(event)) continue;
+    if (const Command command = list_->Take(event); command != cmdNone) return command;
+  }
+}
+
+}  // namespace kalvor::ui
