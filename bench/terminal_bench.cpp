@@ -42,6 +42,7 @@ constexpr double kUnitsVsKalvor = 1.5;     // units' ready time at least this ti
 constexpr long kPeakMemoryKiB = 3 * 1024;  // 3 MB
 constexpr size_t kFirstScreenBytes = 9 * 1024;
 constexpr size_t kKeyBytes = 64;
+constexpr double kFindKeyCpuMs = 1.0;  // the program's own time for a key in Find
 
 // No output for this long: the screen has settled.
 constexpr auto kQuiet = 40ms;
@@ -406,6 +407,79 @@ void KeystrokeFigures(const std::string& kalvor, int runs) {
 }
 
 // ---------------------------------------------------------------------------
+// 2b. Keystrokes in Find: the list follows each key.
+
+// The processor time the process has had so far, as the scheduler accounts it.
+long long CpuNs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
+struct FindSample {
+  KeySample key;
+  double cpuMs = -1;
+};
+
+// Types `before` into the empty line (not counted), then measures the key `last`, then erases
+// the line again.
+FindSample MeasureFindKey(Terminal& t, std::string_view before, char last) {
+  t.Type(before);
+  Settle(t, kQuiet, Clock::now());
+  const long long cpuBefore = CpuNs(t.Pid());
+  FindSample s;
+  s.key = MeasureKey(t, [last](Terminal& x) { x.Type(std::string(1, last)); });
+  const long long cpuAfter = CpuNs(t.Pid());
+  if (cpuBefore >= 0 && cpuAfter >= 0) s.cpuMs = (cpuAfter - cpuBefore) / 1e6;
+  for (size_t i = 0; i <= before.size(); ++i) t.Press(Key::Backspace);
+  Settle(t, kQuiet, Clock::now());
+  return s;
+}
+
+void AddFindFigures(const std::string& what, const std::vector<FindSample>& samples) {
+  std::vector<double> ms;
+  std::vector<double> bytes;
+  std::vector<double> cpu;
+  for (const FindSample& s : samples) {
+    ms.push_back(s.key.ms);
+    bytes.push_back(static_cast<double>(s.key.bytes));
+    if (s.cpuMs >= 0) cpu.push_back(s.cpuMs);
+  }
+  Add(what + ": time", TimeStats(Summarize(ms)));
+  const Stats size = Summarize(bytes);
+  Add(what + ": bytes", Format("median %6.0f B   min %6.0f  max %6.0f", size.median, size.min,
+                               size.max));
+  if (cpu.empty()) {
+    Add(what + ": program time", "not available (no /proc/<pid>/schedstat)");
+    return;
+  }
+  const Stats used = Summarize(cpu);
+  Add(what + ": program time",
+      Format("median %8.3f ms  min %8.3f  max %8.3f", used.median, used.min, used.max),
+      Format("< %.1f ms (median)", kFindKeyCpuMs), used.median < kFindKeyCpuMs);
+}
+
+void FindFigures(const std::string& kalvor, int runs) {
+  KalvorRun run(kalvor);
+  run.ReadyAndSettled();
+  Terminal& t = run.t;
+  t.Press(Key::F3);
+  Require(t.WaitForText("► FIND UNIT ◄"), t, "the Find window");
+  Settle(t, kQuiet, Clock::now());
+  std::vector<FindSample> oneLetter;
+  std::vector<FindSample> word;
+  for (int i = 0; i < runs; ++i) {
+    // "a": nearly every unit and material matches, the longest list of one letter.
+    oneLetter.push_back(MeasureFindKey(t, "", 'a'));
+    // The last letter of a whole name: the gallons of three classes.
+    word.push_back(MeasureFindKey(t, "gallo", 'n'));
+  }
+  AddFindFigures("Find, first letter \"a\" (the longest list)", oneLetter);
+  AddFindFigures("Find, last letter of \"gallon\"", word);
+}
+
+// ---------------------------------------------------------------------------
 // 3. A whole conversion.
 
 struct ConversionSample {
@@ -720,6 +794,11 @@ int Run(int argc, char** argv) {
   Section("2. Keystroke: key sent to the last byte of the answer (quiet period " +
           std::to_string(kQuiet.count()) + " ms, not counted)");
   KeystrokeFigures(kalvor, runs);
+
+  std::fprintf(stderr, "keystrokes in Find\n");
+  Section("2b. Keystroke in Find (F3): the line and the list follow the key; program time is the"
+          " processor time the program used meanwhile (/proc/<pid>/schedstat)");
+  FindFigures(kalvor, runs);
 
   std::fprintf(stderr, "conversions\n");
   Section("3. Whole conversion by keys, class menu to \"32.174048556\", fresh program each run");
