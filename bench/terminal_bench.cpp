@@ -470,12 +470,12 @@ void FindFigures(const std::string& kalvor, int runs) {
   std::vector<FindSample> oneLetter;
   std::vector<FindSample> word;
   for (int i = 0; i < runs; ++i) {
-    // "a": nearly every unit and material matches, the longest list of one letter.
-    oneLetter.push_back(MeasureFindKey(t, "", 'a'));
+    // "e": of all letters the one that most units, scales and materials hold.
+    oneLetter.push_back(MeasureFindKey(t, "", 'e'));
     // The last letter of a whole name: the gallons of three classes.
     word.push_back(MeasureFindKey(t, "gallo", 'n'));
   }
-  AddFindFigures("Find, first letter \"a\" (the longest list)", oneLetter);
+  AddFindFigures("Find, first letter \"e\" (the longest list)", oneLetter);
   AddFindFigures("Find, last letter of \"gallon\"", word);
 }
 

@@ -6,23 +6,30 @@
 namespace kalvor::engine {
 namespace {
 
-// A match with what orders it: its rank or distance, then its class, then
-// its place in the index (which is list order).
+// A match with what orders it: its rank or distance, then its class; then
+// its place in the index, which is list order.
 struct Candidate {
   int key;
-  std::size_t place;
   SearchMatch match;
 };
 
-std::vector<SearchMatch> InOrder(std::vector<Candidate> candidates) {
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.match.classItem != b.match.classItem) return a.match.classItem < b.match.classItem;
-    return a.place < b.place;
-  });
-  std::vector<SearchMatch> matches;
-  matches.reserve(candidates.size());
-  for (const Candidate& candidate : candidates) matches.push_back(candidate.match);
+// In order of key, class and place. Candidates come in order of place, and
+// keys and classes are small numbers: a counting sort keeps the place order
+// within each (key, class) and costs one pass, where a keystroke in Find may
+// bring a thousand matches.
+std::vector<SearchMatch> InOrder(const std::vector<Candidate>& candidates, int classCount) {
+  int keys = 0;
+  for (const Candidate& candidate : candidates) keys = std::max(keys, candidate.key + 1);
+  const auto slots = static_cast<std::size_t>(keys) * static_cast<std::size_t>(classCount + 1);
+  auto slot = [classCount](const Candidate& c) {
+    return static_cast<std::size_t>(c.key) * static_cast<std::size_t>(classCount + 1) +
+           static_cast<std::size_t>(c.match.classItem);
+  };
+  std::vector<std::size_t> start(slots + 1, 0);
+  for (const Candidate& candidate : candidates) ++start[slot(candidate) + 1];
+  for (std::size_t i = 1; i <= slots; ++i) start[i] += start[i - 1];
+  std::vector<SearchMatch> matches(candidates.size());
+  for (const Candidate& candidate : candidates) matches[start[slot(candidate)]++] = candidate.match;
   return matches;
 }
 
@@ -68,9 +75,9 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed) const {
       if (named || entry.classes.size() == 1) break;
     }
     if (chosen == 0) continue;
-    candidates.push_back({static_cast<int>(rank), i, {&entry, chosen, ClassText(chosen), rank}});
+    candidates.push_back({static_cast<int>(rank), {&entry, chosen, ClassText(chosen), rank}});
   }
-  return InOrder(std::move(candidates));
+  return InOrder(candidates, static_cast<int>(classTexts_.size()));
 }
 
 std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_t count) const {
@@ -82,10 +89,9 @@ std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_
     if (entry.classes.empty()) continue;
     const int classItem = entry.classes.front();
     candidates.push_back({keys_[i].Distance(query),
-                          i,
                           {&entry, classItem, ClassText(classItem), MatchRank::kAnywhere}});
   }
-  std::vector<SearchMatch> nearest = InOrder(std::move(candidates));
+  std::vector<SearchMatch> nearest = InOrder(candidates, static_cast<int>(classTexts_.size()));
   if (nearest.size() > count) nearest.resize(count);
   return nearest;
 }

@@ -172,7 +172,8 @@ std::optional<MatchRank> SearchKey::Rank(const SearchQuery& query,
     bool allAtWordStart = true;
     bool allFound = true;
     for (const std::string& word : query.Words()) {
-      const Hit hit = std::max(Find(form.text, word), Find(classSpelling, word));
+      Hit hit = Find(form.text, word);
+      if (hit != Hit::kWordStart) hit = std::max(hit, Find(classSpelling, word));
       if (hit == Hit::kNone) {
         allFound = false;
         break;

@@ -80,16 +80,18 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   ASSERT_TRUE(OpenFind()) << kalvor_->Dump();
   kalvor_->Type("jute");
   ASSERT_TRUE(MatchIs("yarns (spindles of jute)", "LENGTH")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Text(4, 5, 4), "jute");
+  ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ jute ")) << kalvor_->Dump();
   EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 9));
   kalvor_->Press(Key::Enter);
 
   // LENGTH opens as the class menu would, the unit chosen: straight to the value.
   ASSERT_TRUE(kalvor_->WaitForRowText(14, "  yarns (spindles of jute)  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForText("► LENGTH ◄")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForText("► ENTER VALUE ◄")) << kalvor_->Dump();
   kalvor_->Type("1");
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(kalvor_->WaitForText("◄► CONVERT TO ◄►")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForText("► LENGTH ◄")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForText("yarns (spindles of jute)")) << kalvor_->Dump();
   kalvor_->Type("yard");
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(kalvor_->WaitForRowText(12, "14400")) << kalvor_->Dump();
@@ -99,8 +101,8 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
   const int lengthRow = 4 + 15;  // item 16, LENGTH, in the left column
-  EXPECT_EQ(kalvor_->Text(lengthRow, 6, 6), "LENGTH") << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(lengthRow, 6)) << kalvor_->Dump();
+  EXPECT_EQ(kalvor_->Text(lengthRow, 5, 6), "LENGTH") << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_.Highlighted(lengthRow, 5)) << kalvor_->Dump();
 }
 
 // Esc gives the class menu back exactly as it was, highlight included.
@@ -130,9 +132,16 @@ TEST_F(Find, AClickOnTheLabelOpensFind) {
   ASSERT_TRUE(kalvor_->WaitFor([](const Terminal& t) { return t.At(8, 10).bg == kBlue; }))
       << kalvor_->Dump();
   kalvor_->Click(7, 10);
+  ASSERT_TRUE(kalvor_->WaitFor([](const Terminal& t) { return t.At(7, 10).bg == kBlue; }))
+      << kalvor_->Dump();
   kalvor_->Click(7, 10);
   ASSERT_TRUE(kalvor_->WaitForRowText(14, "  kelvin (°K)  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForText("► TEMPERATURE ◄")) << kalvor_->Dump();
+  kalvor_->Type("0");
+  kalvor_->Press(Key::Enter);
+  ASSERT_TRUE(kalvor_->WaitForText("► TEMPERATURE ◄")) << kalvor_->Dump();
+  kalvor_->Type("C");
+  kalvor_->Press(Key::Enter);
+  EXPECT_TRUE(kalvor_->WaitForRowText(12, "  -273.1500  ")) << kalvor_->Dump();
 }
 
 // Editing keys work on the line, moving keys in the list; no match says so.
@@ -204,6 +213,8 @@ TEST_F(FindInALargeTerminal, TheWindowGrowsWithTheTerminal) {
   ASSERT_TRUE(kalvor_->WaitForRowText(14, "  pounds per square inch (psi) (lb/in²)  "))
       << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitForText("► ENTER VALUE ◄")) << kalvor_->Dump();
+  kalvor_->Type("1");
+  kalvor_->Press(Key::Enter);
   EXPECT_TRUE(kalvor_->WaitForText("► FORCE PER UNIT AREA ◄")) << kalvor_->Dump();
 }
 

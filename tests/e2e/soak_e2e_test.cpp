@@ -90,7 +90,7 @@ class Walk {
     } else if (roll < 530) {
       Press(Key::F1);
     } else if (roll < 560) {
-      Press(Key::F2);
+      Press(Uniform(0, 1) == 0 ? Key::F2 : Key::F3);
     } else if (roll < 600) {
       static constexpr Key kEdits[] = {Key::Backspace, Key::Backspace, Key::Delete, Key::Tab};
       Press(kEdits[Uniform(0, 3)]);
@@ -152,9 +152,9 @@ class Walk {
   }
 
   void Press(Key key) {
-    static constexpr const char* kNames[] = {"Enter",     "Esc",    "Up",   "Down", "Left", "Right",
-                                             "PgUp",      "PgDn",   "Home", "End",  "F1",   "F2",
-                                             "Backspace", "Delete", "Tab",  "Alt-X"};
+    static constexpr const char* kNames[] = {
+        "Enter", "Esc", "Up", "Down",      "Left",   "Right", "PgUp",  "PgDn", "Home",
+        "End",   "F1",  "F2", "Backspace", "Delete", "Tab",   "Alt-X", "F3"};
     Note(kNames[static_cast<int>(key)]);
     last_was_esc_ = key == Key::Esc;
     t_.Press(key);

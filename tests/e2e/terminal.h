@@ -31,11 +31,11 @@ enum class Key {
   End,
   F1,
   F2,
-  F3,
   Backspace,
   Delete,
   Tab,
   AltX,
+  F3,
 };
 
 struct Cell {
