@@ -27,7 +27,6 @@ SharedWindows& Shared() {
 std::unique_ptr<ui::Window> SharedWindow(const ui::Box& interior, std::string_view top,
                                          std::string_view bottom) {
   auto window = std::make_unique<ui::Window>(interior, kMainColours);
-  window->SetOpeningDelay(5);
   window->SetShadow(ui::Shadow::kSeeThrough);
   window->AddTitle(top, ui::TitlePlace::kTopCentre);
   window->AddTitle(bottom, ui::TitlePlace::kBottomCentre);

@@ -20,7 +20,6 @@ std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int cou
                                              std::move(itemText), ListCommands());
   SetUnitListMarks(*list);
   list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
-  list->SetOpeningDelay(10);
   list->SetItemMargins(1, 0);
   list->SetScrollByPage(geometry.scrollByPage);
   list->SetShadow(geometry.shadow == ShadowKind::kSolid ? ui::Shadow::kSolid

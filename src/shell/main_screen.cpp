@@ -45,23 +45,18 @@ bool MainScreen::Build(Failure& failure) {
   ui::SetBrightBackground(true);
 
   mainWindow_ = std::make_unique<ui::Window>(ui::Box{2, 2, cols - 1, rows - 1}, kMainColours);
-  mainWindow_->SetOpeningDelay(5);
   mainWindow_->SetFillChar(0xB2);
   mainWindow_->AddTitle(" ◄► METRIC (SI) CONVERSION ◄► "_pc, ui::TitlePlace::kTopCentre);
   mainWindow_->AddTitle(" ◄►◄► "_pc, ui::TitlePlace::kBottomCentre);
-  mainWindow_->AddFrameLabel(" F1 ", ui::Corner::kTopLeft, 2, 0, kKeyLabel);
-  mainWindow_->AddFrameLabel("Help ", ui::Corner::kTopLeft, 6, 0, kKeyName);
-  mainWindow_->AddFrameLabel(" F2 ", ui::Corner::kTopRight, -13, 0, kKeyLabel);
-  mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName);
-  mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel);
-  mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName);
-  mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabel);
-  mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyName);
   // A click on a label does what its key does.
-  ui::AddHotRegion(1, 3, 11, ui::key::kF1);
-  ui::AddHotRegion(1, cols - 13, cols - 2, ui::key::kF2);
-  ui::AddHotRegion(rows, 3, 14, ui::key::kAltX);
-  ui::AddHotRegion(rows, cols - 13, cols - 5, ui::key::kF3);
+  mainWindow_->AddFrameLabel(" F1 ", ui::Corner::kTopLeft, 2, 0, kKeyLabel, ui::key::kF1);
+  mainWindow_->AddFrameLabel("Help ", ui::Corner::kTopLeft, 6, 0, kKeyName, ui::key::kF1);
+  mainWindow_->AddFrameLabel(" F2 ", ui::Corner::kTopRight, -13, 0, kKeyLabel, ui::key::kF2);
+  mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName, ui::key::kF2);
+  mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel, ui::key::kAltX);
+  mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName, ui::key::kAltX);
+  mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabel, ui::key::kF3);
+  mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyName, ui::key::kF3);
 
   ui::CommandSet& commands = engine::ListCommands();
   notationList_ = std::make_unique<ui::PickList>(
@@ -73,7 +68,6 @@ bool MainScreen::Build(Failure& failure) {
   }
   commands.EnableMouse(true);
   notationList_->SetTypeAhead(ui::TypeAheadMode::kSingleLetter);
-  notationList_->SetOpeningDelay(10);
   notationList_->SetItemMargins(1, 1);
   commands.BindKey(ui::cmdExit, ui::key::kAltX);
   commands.BindKey(ui::cmdOptions, ui::key::kF2);

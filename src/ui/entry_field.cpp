@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/field_window.h"
+#include "ui/line_editor.h"
 #include "ui/screen.h"
 #include "ui/screen_note.h"
 
@@ -18,9 +19,15 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
                          std::string_view allowed,
                          const std::function<bool(const std::string&)>& accept) {
   detail::FieldWindow window(place.row, place.col, place.width);
-  std::string edit = text;
-  std::size_t cursor = edit.size();
-  bool pristine = true;  // the first character typed replaces the text
+  LineEditor editor(text, maxLength, allowed);
+  // The cursor as the field found it; typing over shows it more visible, where
+  // it shows at all. The field ends with it as found.
+  const CursorLook found = CurrentCursorLook();
+  auto end = [this, found](Command command) {
+    SetCursorLook(found);
+    endCommand_ = command;
+    return command;
+  };
   // The field's complaint, shown under it until the next key.
   std::unique_ptr<ScreenNote> note;
   auto complain = [&note, &place](std::string_view text) {
@@ -29,14 +36,17 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
     note = std::make_unique<ScreenNote>(text, place.row + 1, col, kComplaint);
   };
   for (;;) {
-    window.Draw(edit, cursor, pristine ? attrs_[0] : attrs_[1], attrs_[2]);
+    // Set afresh at every key: help, for one, hides it.
+    SetCursorLook(editor.Overwrite() && found != CursorLook::kHidden ? CursorLook::kVeryVisible
+                                                                     : found);
+    window.Draw(editor.Text(), editor.Cursor(), editor.Pristine() ? attrs_[0] : attrs_[1],
+                attrs_[2]);
     const KeyEvent event = ReadKey();
     note.reset();
     if (event.code == key::kMouse) {
       // The right button backs out, as it does in a list.
       if (event.button != MouseButton::kRight) continue;
-      endCommand_ = commands_.Lookup(key::kEsc);
-      return endCommand_;
+      return end(commands_.Lookup(key::kEsc));
     }
     const Command command = commands_.Lookup(event.code);
     if (command == cmdToolkitHelp) {
@@ -44,57 +54,22 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
       continue;
     }
     if (command == cmdSelect) {
-      if (!accept || accept(edit)) {
-        text = edit;
-        endCommand_ = cmdSelect;
-        return endCommand_;
+      if (!accept || accept(editor.Text())) {
+        text = editor.Text();
+        return end(cmdSelect);
       }
       complain("Invalid number");
       continue;
     }
-    if (command != cmdNone) {
-      endCommand_ = command;
-      return endCommand_;
-    }
-    if (IsPrintable(event.code)) {
-      const char ch = static_cast<char>(event.code);
-      if (allowed.find(ch) == std::string_view::npos) {
+    if (command != cmdNone) return end(command);
+    switch (editor.Apply(event.code)) {
+      case LineEditor::Outcome::kIllegal:
         complain("Illegal character entered");
-        continue;
-      }
-      if (pristine) {
-        edit.clear();
-        cursor = 0;
-      }
-      pristine = false;
-      if (edit.size() >= maxLength) {
+        break;
+      case LineEditor::Outcome::kFull:
         Beep();
-        continue;
-      }
-      edit.insert(cursor++, 1, ch);
-      continue;
-    }
-    pristine = false;
-    switch (event.code) {
-      case key::kLeft:
-        if (cursor > 0) --cursor;
         break;
-      case key::kRight:
-        if (cursor < edit.size()) ++cursor;
-        break;
-      case key::kHome:
-        cursor = 0;
-        break;
-      case key::kEnd:
-        cursor = edit.size();
-        break;
-      case key::kBackspace:
-        if (cursor > 0) edit.erase(--cursor, 1);
-        break;
-      case key::kDelete:
-        if (cursor < edit.size()) edit.erase(cursor, 1);
-        break;
-      default:
+      case LineEditor::Outcome::kEdited:
         break;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/line_editor.h"
 #include "ui/screen.h"
 
 namespace kalvor::ui::detail {
@@ -21,8 +22,7 @@ void FieldWindow::Draw(std::string_view text, std::size_t cursor, Attr textAttr,
   if (!Ok()) return;
   const int width = Width();
   const auto cells = static_cast<std::size_t>(width);
-  if (cursor < first_) first_ = cursor;
-  if (cursor >= first_ + cells) first_ = cursor - cells + 1;
+  first_ = FirstShown(first_, cursor, cells);
   for (int x = 0; x < width; ++x) {
     const std::size_t i = first_ + static_cast<std::size_t>(x);
     const bool inText = i < text.size();

@@ -32,7 +32,6 @@ std::string PageIndicator(bool first, bool last) {
 
 HelpWindow::HelpWindow(Box interior, const ColourSet& colours, std::span<const HelpText> topics)
     : Window(interior, colours), topics_(topics) {
-  SetOpeningDelay(15);
   SetScrollBar(true);
   AddTitle("", TitlePlace::kTopCentre);
   AddTitle("", TitlePlace::kBottomRight);

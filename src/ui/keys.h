@@ -29,7 +29,8 @@ inline constexpr KeyCode kDelete = 0x5300;
 inline constexpr KeyCode kAltX = 0x2D00;
 // Events that are not keys of the PC keyboard.
 inline constexpr KeyCode kMouse = 0x10000;
-inline constexpr KeyCode kInterrupt = 0x10001;  // a signal asked the program to end
+// A character outside ASCII: the program's texts have none, so no field takes it.
+inline constexpr KeyCode kNonAscii = 0x10001;
 }  // namespace key
 
 // Alt with a letter arrives as the letter's scan code in the high byte.

@@ -3,21 +3,26 @@
 #include <langinfo.h>
 #include <ncursesw/panel.h>
 #include <ncursesw/term.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/console_font.h"
 #include "ui/curses_paint.h"
+#include "ui/key_decoder.h"
+#include "ui/text_wrap.h"
 
 namespace kalvor::ui {
 namespace {
@@ -39,10 +44,13 @@ struct ScreenState {
   int rows = 0;
   int minCols = 80;
   int minRows = 25;
-  WINDOW* input = nullptr;  // a pad: reading from it never repaints the screen
+  // Curses sets the terminal's keypad and meta modes through this pad; the
+  // program reads the terminal itself, through the decoder.
+  WINDOW* input = nullptr;
+  std::optional<KeyDecoder> decoder;
   std::deque<KeyEvent> pending;
-  int lookahead = ERR;  // a byte read after Esc that was not part of a key
   struct HotRegion {
+    const void* owner;
     int row;
     int firstCol;
     int lastCol;
@@ -52,7 +60,7 @@ struct ScreenState {
   struct sigaction oldActions[4]{};
   termios originalModes{};
   bool haveOriginalModes = false;
-  bool cursorHidden = false;
+  CursorLook cursor = CursorLook::kNormal;
 };
 
 ScreenState g_state;
@@ -88,20 +96,20 @@ struct FatalRestore {
 };
 FatalRestore g_fatal;
 
-void WriteString(const char* text) {
-  if (text == nullptr) return;
-  std::size_t length = std::strlen(text);
-  while (length > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, text, length);
+// Writes past curses; safe in a signal handler.
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n <= 0) return;
-    text += n;
-    length -= static_cast<std::size_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
 void OnFatalSignal(int number) {
   if (g_state.started) {
-    for (const char* text : g_fatal.strings) WriteString(text);
+    for (const char* text : g_fatal.strings) {
+      if (text != nullptr) WriteAll(text);
+    }
     if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_state.originalModes);
   }
   RestoreConsoleFont();
@@ -145,14 +153,6 @@ bool TerminalSize(int& cols, int& rows) {
   return true;
 }
 
-void WriteRaw(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
 // The message shown instead of the windows while the terminal is too small,
 // written past curses, which would otherwise draw a screen that does not fit.
 void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
@@ -164,120 +164,81 @@ void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
                 "Kalvor needs a terminal of at least %d columns and %d rows; this one has %d "
                 "columns and %d rows. Enlarge the terminal to go on, or press Alt-X to leave.",
                 needCols, needRows, cols, rows);
-  // Word-wrap to the width there is.
   std::string out;
-  std::string_view rest(text);
-  const std::size_t width = static_cast<std::size_t>(std::max(cols, 10));
-  while (!rest.empty()) {
-    std::size_t take = std::min(width, rest.size());
-    if (take < rest.size()) {
-      const std::size_t blank = rest.substr(0, take + 1).rfind(' ');
-      if (blank != std::string_view::npos && blank > 0) take = blank;
-    }
-    out.append(rest.substr(0, take));
+  for (const std::string& line : WrapText(text, std::max(cols, 10))) {
+    out.append(line);
     out.append("\r\n");
-    rest.remove_prefix(take);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   }
-  WriteRaw(out);
+  WriteAll(out);
 }
 
-int ReadByte(int timeoutMs) {
-  if (g_state.lookahead != ERR) {
-    const int ch = g_state.lookahead;
-    g_state.lookahead = ERR;
-    return ch;
-  }
-  wtimeout(g_state.input, timeoutMs);
-  return wgetch(g_state.input);
+// A string of the terminal's description, if it has one.
+bool Described(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
-KeyEvent MouseEvent() {
-  MEVENT event{};
-  if (getmouse(&event) != OK) return {};
-  KeyEvent key{key::kMouse, event.y + 1, event.x + 1, MouseButton::kNone};
-  if (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
-    key.button = MouseButton::kLeft;
-  } else if (event.bstate & (BUTTON3_PRESSED | BUTTON3_CLICKED)) {
-    key.button = MouseButton::kRight;
-  } else if (event.bstate & BUTTON4_PRESSED) {
-    key.button = MouseButton::kWheelUp;
-#ifdef BUTTON5_PRESSED
-  } else if (event.bstate & BUTTON5_PRESSED) {
-    key.button = MouseButton::kWheelDown;
-#endif
-  } else {
-    return {};  // releases and motion are not events of the program
+// What the keys send, as the terminal's description names it.
+std::vector<KeySequence> DescribedKeys() {
+  const std::pair<const char*, KeyCode> named[] = {
+      {key_up, key::kUp},       {key_down, key::kDown},    {key_left, key::kLeft},
+      {key_right, key::kRight}, {key_ppage, key::kPageUp}, {key_npage, key::kPageDown},
+      {key_home, key::kHome},   {key_a1, key::kHome},      {key_end, key::kEnd},
+      {key_c1, key::kEnd},      {key_select, key::kEnd},   {key_dc, key::kDelete},
+      {key_ic, key::kInsert},   {key_f1, key::kF1},        {key_f2, key::kF2},
+      {key_f3, key::kF3},       {key_enter, key::kEnter},  {key_backspace, key::kBackspace},
+  };
+  std::vector<KeySequence> keys;
+  for (const auto& [bytes, code] : named) {
+    if (Described(bytes)) keys.push_back({bytes, code});
   }
-  return key;
+  return keys;
 }
 
-// Turns what curses read into the program's key; kNone for input to ignore.
-KeyEvent Decode(int ch) {
-  switch (ch) {
-    case '\r':
-    case '\n':
-    case KEY_ENTER:
-      return {key::kEnter};
-    case KEY_BACKSPACE:
-    case 0x7F:
-    case 0x08:
-      return {key::kBackspace};
-    case '\t':
-      return {key::kTab};
-    case KEY_UP:
-      return {key::kUp};
-    case KEY_DOWN:
-      return {key::kDown};
-    case KEY_LEFT:
-      return {key::kLeft};
-    case KEY_RIGHT:
-      return {key::kRight};
-    case KEY_PPAGE:
-      return {key::kPageUp};
-    case KEY_NPAGE:
-      return {key::kPageDown};
-    case KEY_HOME:
-    case KEY_A1:
-      return {key::kHome};
-    case KEY_END:
-    case KEY_C1:
-    case KEY_SELECT:
-      return {key::kEnd};
-    case KEY_DC:
-      return {key::kDelete};
-    case KEY_IC:
-      return {key::kInsert};
-    case KEY_MOUSE:
-      return MouseEvent();
-    default:
-      break;
+enum class Arrival { kBytes, kNothing, kSignal };
+
+// Waits at most `timeoutMs` for bytes from the terminal and hands them to the
+// decoder. A read that fails or finds the end means the terminal is gone:
+// nothing will ever come from it again.
+Arrival ReadInput(int timeoutMs) {
+  pollfd terminal{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&terminal, 1, timeoutMs);
+  if (ready == 0) return Arrival::kNothing;
+  if (ready < 0) {
+    if (errno == EINTR || errno == EAGAIN) return Arrival::kSignal;
+    throw TerminalLost();
   }
-  if (ch == KEY_F(1)) return {key::kF1};
-  if (ch == KEY_F(2)) return {key::kF2};
-  if (ch == KEY_F(3)) return {key::kF3};
-  if (ch == 0x1B) {
-    // Alt with a key arrives as Esc followed at once by the key.
-    const int next = ReadByte(0);
-    if (next == ERR) return {key::kEsc};
-    if (next == '[' || next == 'O') {
-      // A key sequence this terminal's description does not know: drop it
-      // whole rather than read it as Esc and stray characters.
-      for (int i = 0; i < 16; ++i) {
-        const int byte = ReadByte(0);
-        if (byte == ERR ||
-            (byte >= 0x40 && byte <= 0x7E && !(next == '[' && i == 0 && byte == '['))) {
-          break;
-        }
-      }
-      return {};
+  char bytes[4096];
+  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n > 0) {
+    g_state.decoder->Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+    return Arrival::kBytes;
+  }
+  if (n < 0 && errno == EINTR) return Arrival::kSignal;
+  if (n < 0 && errno == EAGAIN) return Arrival::kNothing;
+  throw TerminalLost();
+}
+
+// The next key from the terminal, waiting at most `timeoutMs` for it; nothing
+// when none came or a signal cut the wait short.
+std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
+  KeyDecoder& decoder = *g_state.decoder;
+  // Bounded, so that a terminal sending bytes that make no key without end
+  // still lets the signal flags be looked at.
+  for (int reads = 0; reads < 64; ++reads) {
+    if (const auto key = decoder.Next()) return key;
+    // Bytes that may start a longer sequence wait for the rest as long as a
+    // terminal takes to send it: Esc answers at once.
+    const bool holding = decoder.Holding();
+    switch (ReadInput(holding ? kEscapeDelayMs : timeoutMs)) {
+      case Arrival::kBytes:
+        continue;
+      case Arrival::kNothing:
+        return holding ? decoder.Next(true) : std::nullopt;
+      case Arrival::kSignal:
+        return std::nullopt;
     }
-    if (next < 0x80 && std::isalpha(next)) return {AltLetter(static_cast<char>(next))};
-    g_state.lookahead = next;
-    return {key::kEsc};
   }
-  if (ch >= 0x20 && ch < 0x7F) return {ch};
-  return {};
+  return std::nullopt;
 }
 
 void CheckResize();
@@ -287,17 +248,18 @@ bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
   for (;;) {
     CheckTermination();
     CheckResize();
-    const int wait = timeoutMs < 0 ? kPollMs : std::min(timeoutMs, kPollMs);
-    const int ch = ReadByte(wait);
-    if (ch == ERR) {
-      if (timeoutMs >= 0 && (timeoutMs -= wait) <= 0) return false;
-      continue;
+    // Alt-X, taken while the terminal was too small, leaves at once.
+    if (!g_state.pending.empty()) {
+      out = g_state.pending.front();
+      g_state.pending.pop_front();
+      return true;
     }
-    if (ch == KEY_RESIZE) continue;
-    const KeyEvent key = Decode(ch);
-    if (key.code == key::kNone) continue;
-    out = key;
-    return true;
+    const int wait = timeoutMs < 0 ? kPollMs : std::min(timeoutMs, kPollMs);
+    if (const auto key = NextTerminalKey(wait)) {
+      out = *key;
+      return true;
+    }
+    if (timeoutMs >= 0 && (timeoutMs -= wait) <= 0) return false;
   }
 }
 
@@ -323,9 +285,9 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
         ShowTooSmall(cols, rows, needCols, needRows);
       }
     }
-    const int ch = ReadByte(kPollMs);
-    if (ch != ERR && ch != KEY_RESIZE && Decode(ch).code == key::kAltX) {
-      g_state.pending.push_back({key::kAltX});
+    const auto key = NextTerminalKey(kPollMs);
+    if (key && key->code == key::kAltX) {
+      g_state.pending.push_back(*key);
       return true;
     }
   }
@@ -360,10 +322,10 @@ bool StartScreen(int minCols, int minRows) {
   if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
   // Only the character type follows the user's locale: number texts must not.
   std::setlocale(LC_CTYPE, "");
-  detail::SetUtf8Terminal(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0);
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  detail::SetUtf8Terminal(utf8);
   // Installed before curses starts, so curses leaves SIGWINCH to the program.
   InstallSignalHandlers();
-  set_escdelay(kEscapeDelayMs);
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     RestoreSignalHandlers();
     return false;
@@ -380,6 +342,7 @@ bool StartScreen(int minCols, int minRows) {
   g_state.input = newpad(1, 1);
   keypad(g_state.input, TRUE);
   meta(g_state.input, TRUE);
+  g_state.decoder.emplace(DescribedKeys(), utf8);
   detail::InitColours();
   mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED
 #ifdef BUTTON5_PRESSED
@@ -406,6 +369,7 @@ bool StartScreen(int minCols, int minRows) {
   if (TerminalSize(cols, rows) && (cols != COLS || rows != LINES)) resizeterm(rows, cols);
   g_state.cols = COLS;
   g_state.rows = LINES;
+  g_state.decoder->SetScreenSize(COLS, LINES);
   clearok(curscr, TRUE);
   return true;
 }
@@ -437,7 +401,7 @@ void EndScreen() {
   RestoreSignalHandlers();
   g_state.pending.clear();
   g_state.hotRegions.clear();
-  g_state.lookahead = ERR;
+  g_state.decoder.reset();
 }
 
 bool ScreenStarted() {
@@ -506,8 +470,12 @@ void WriteLineOutside(std::string_view line) {
   Refresh();
 }
 
-void AddHotRegion(int row, int firstCol, int lastCol, KeyCode key) {
-  g_state.hotRegions.push_back({row, firstCol, lastCol, key});
+void AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key) {
+  g_state.hotRegions.push_back({owner, row, firstCol, lastCol, key});
+}
+
+void RemoveHotRegions(const void* owner) {
+  std::erase_if(g_state.hotRegions, [owner](const auto& region) { return region.owner == owner; });
 }
 
 KeyCode HotKeyAt(int row, int col) {
@@ -521,18 +489,26 @@ void Refresh() {
   if (!g_state.started) return;
   update_panels();
   // A hidden cursor stays where the last change left it: no bytes to move it.
-  leaveok(newscr, g_state.cursorHidden ? TRUE : FALSE);
+  leaveok(newscr, g_state.cursor == CursorLook::kHidden ? TRUE : FALSE);
   doupdate();
 }
 
+void SetCursorLook(CursorLook look) {
+  // Curses numbers the looks the same way and sends nothing when it stays.
+  if (g_state.started) curs_set(static_cast<int>(look));
+  g_state.cursor = look;
+}
+
+CursorLook CurrentCursorLook() {
+  return g_state.cursor;
+}
+
 void HideCursor() {
-  if (g_state.started) curs_set(0);
-  g_state.cursorHidden = true;
+  SetCursorLook(CursorLook::kHidden);
 }
 
 void NormalCursor() {
-  if (g_state.started) curs_set(1);
-  g_state.cursorHidden = false;
+  SetCursorLook(CursorLook::kNormal);
 }
 
 void SetBrightBackground(bool on) {

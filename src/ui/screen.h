@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "ui/attribute.h"
@@ -40,12 +41,19 @@ void PushKey(KeyEvent key);
 void WriteLineOutside(std::string_view line);
 
 // A screen region (a label on a frame) that a left click outside the list in
-// use turns into a key; row and columns 1-based, inclusive.
-void AddHotRegion(int row, int firstCol, int lastCol, KeyCode key);
+// use turns into a key; row and columns 1-based, inclusive. The owner takes
+// its regions away again.
+void AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key);
+void RemoveHotRegions(const void* owner);
 KeyCode HotKeyAt(int row, int col);
 
 // Sends every pending change of the screen to the terminal.
 void Refresh();
+// How the text cursor shows: not at all, as usual, or more visible than usual
+// where the terminal has such a cursor (a block or a blinking one).
+enum class CursorLook { kHidden = 0, kNormal = 1, kVeryVisible = 2 };
+void SetCursorLook(CursorLook look);
+CursorLook CurrentCursorLook();
 void HideCursor();
 void NormalCursor();
 // With bright backgrounds on, attribute bit 7 brightens the background;
@@ -60,6 +68,13 @@ struct TerminationSignal : std::exception {
   explicit TerminationSignal(int number) : signal(number) {}
   const char* what() const noexcept override { return "termination signal"; }
   int signal;
+};
+
+// Thrown out of ReadKey when the terminal is gone: reading it fails or finds
+// its end, as when the other side of a pseudo-terminal closed without a
+// hangup. The catcher gives back what can be given back and ends the program.
+struct TerminalLost : std::runtime_error {
+  TerminalLost() : std::runtime_error("the terminal is gone") {}
 };
 
 }  // namespace kalvor::ui

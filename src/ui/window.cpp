@@ -54,6 +54,7 @@ Window::Window(Box interior, const ColourSet& colours)
 
 Window::~Window() {
   if (visible_) Hide();
+  RemoveHotRegions(this);
 }
 
 bool Window::Ok() const {
@@ -142,9 +143,37 @@ void Window::SetTitleColour(int index, Attr attr) {
   if (visible_) DrawFrame();
 }
 
-void Window::AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr) {
-  labels_.push_back({std::string(text), corner, dx, dy, attr});
-  if (visible_) DrawFrame();
+void Window::AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr,
+                           KeyCode key) {
+  labels_.push_back({std::string(text), corner, dx, dy, attr, key});
+  if (visible_) {
+    DrawFrame();
+    RegisterLabelClicks();
+  }
+}
+
+bool Window::LabelPlace(const Label& label, int& y, int& x) const {
+  const int height = interior_.Height() + 2;
+  const int width = interior_.Width() + 2;
+  const bool top = label.corner == Corner::kTopLeft || label.corner == Corner::kTopRight;
+  const bool left = label.corner == Corner::kTopLeft || label.corner == Corner::kBottomLeft;
+  y = (top ? 0 : height - 1) + label.dy;
+  x = (left ? 0 : width - 1) + label.dx;
+  return y >= 0 && y < height && x >= 0 && x < width;
+}
+
+void Window::RegisterLabelClicks() {
+  RemoveHotRegions(this);
+  for (const Label& label : labels_) {
+    int y = 0;
+    int x = 0;
+    if (label.key == key::kNone || label.text.empty() || !LabelPlace(label, y, x)) continue;
+    // Screen cells, 1-based; the frame's corner lies one cell outside the interior.
+    const int row = interior_.y1 - 1 + y;
+    const int first = interior_.x1 - 1 + x;
+    const int last = std::min(first + static_cast<int>(label.text.size()) - 1, interior_.x2 + 1);
+    AddHotRegion(this, row, first, last, label.key);
+  }
 }
 
 void Window::SetFrameColour(Attr attr) {
@@ -215,11 +244,9 @@ void Window::DrawFrame() {
     PutText(w, y, x, title.text, title.attr, length);
   }
   for (const Label& label : labels_) {
-    const bool top = label.corner == Corner::kTopLeft || label.corner == Corner::kTopRight;
-    const bool left = label.corner == Corner::kTopLeft || label.corner == Corner::kBottomLeft;
-    const int y = (top ? 0 : height - 1) + label.dy;
-    const int x = (left ? 0 : width - 1) + label.dx;
-    if (y >= 0 && y < height && x >= 0 && x < width) PutText(w, y, x, label.text, label.attr);
+    int y = 0;
+    int x = 0;
+    if (LabelPlace(label, y, x)) PutText(w, y, x, label.text, label.attr);
   }
 }
 
@@ -236,6 +263,7 @@ void Window::Show() {
   }
   show_panel(curses_->panel);
   visible_ = true;
+  RegisterLabelClicks();
 }
 
 void Window::Hide() {
@@ -243,6 +271,7 @@ void Window::Hide() {
   hide_panel(curses_->panel);
   if (curses_->shadowPanel != nullptr) hide_panel(curses_->shadowPanel);
   visible_ = false;
+  RemoveHotRegions(this);
 }
 
 void Window::Clear() {

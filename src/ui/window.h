@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/attribute.h"
+#include "ui/keys.h"
 
 namespace kalvor::ui {
 
@@ -51,13 +52,13 @@ class Window {
   int AddTitle(std::string_view text, TitlePlace place);
   void ReplaceTitle(int index, std::string_view text);
   void SetTitleColour(int index, Attr attr);
-  void AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr);
+  // A label on the frame; with a key, a left click on it does what the key
+  // does while the window shows.
+  void AddFrameLabel(std::string_view text, Corner corner, int dx, int dy, Attr attr,
+                     KeyCode key = key::kNone);
   void SetFrameColour(Attr attr);
   void SetFrameChars(const FrameChars& chars);
   void SetShadow(Shadow kind);
-  // The opening delay paced an exploding-window effect on slow displays; a
-  // terminal shows the window at once, so no key ever waits on it.
-  void SetOpeningDelay(int ms) { openingDelayMs_ = ms; }
   void SetFillChar(unsigned char ch) { fill_ = ch; }
   // A scroll bar on the right edge of the frame; `position` in 0..range.
   void SetScrollBar(bool on);
@@ -109,12 +110,16 @@ class Window {
     int dx;
     int dy;
     Attr attr;
+    KeyCode key;
   };
   struct Curses;
 
   void Build();
   void BuildShadow();
   void DrawShadow();
+  // Where a label lies on the frame, 0-based in the window; false when off it.
+  bool LabelPlace(const Label& label, int& y, int& x) const;
+  void RegisterLabelClicks();
 
   Box interior_;
   ColourSet colours_;
@@ -123,7 +128,6 @@ class Window {
   std::vector<Title> titles_;
   std::vector<Label> labels_;
   Shadow shadow_ = Shadow::kNone;
-  int openingDelayMs_ = 0;
   unsigned char fill_ = ' ';
   bool scrollBar_ = false;
   long scrollPosition_ = 0;

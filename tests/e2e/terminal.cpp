@@ -109,6 +109,8 @@ VTermKey VTermKeyFor(Key key) {
       return VTERM_KEY_BACKSPACE;
     case Key::Delete:
       return VTERM_KEY_DEL;
+    case Key::Insert:
+      return VTERM_KEY_INS;
     case Key::Tab:
       return VTERM_KEY_TAB;
     case Key::AltX:
@@ -206,6 +208,7 @@ struct TerminalHooks {
   static int TermProp(VTermProp prop, VTermValue* value, void* user) {
     auto* t = static_cast<Terminal*>(user);
     if (prop == VTERM_PROP_CURSORVISIBLE) t->cursor_visible_ = value->boolean != 0;
+    if (prop == VTERM_PROP_CURSORBLINK) t->cursor_blinking_ = value->boolean != 0;
     if (prop == VTERM_PROP_ALTSCREEN) t->alt_screen_ = value->boolean != 0;
     if (prop == VTERM_PROP_MOUSE) t->mouse_reporting_ = value->number != VTERM_PROP_MOUSE_NONE;
     return 1;
@@ -272,13 +275,29 @@ Terminal::Terminal(std::vector<std::string> argv, Options options)
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows_);
   ws.ws_col = static_cast<unsigned short>(cols_);
-  pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+  const bool controlling = options.controlling;
+  int slave = -1;
+  if (controlling) {
+    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+  } else if (openpty(&master_, &slave, nullptr, nullptr, &ws) == 0) {
+    pid_ = fork();
+  }
   if (pid_ < 0) {
     int err = errno;
+    if (slave >= 0) close(slave);
+    if (master_ >= 0) close(master_);
     vterm_free(vt_);
     throw std::system_error(err, std::generic_category(), "forkpty");
   }
   if (pid_ == 0) {
+    if (!controlling) {
+      // A session of its own with the terminal as stdin, stdout and stderr, but not as its
+      // controlling terminal.
+      setsid();
+      close(master_);
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
+      if (slave > STDERR_FILENO) close(slave);
+    }
     // The child: stdin, stdout and stderr are the terminal, which already has its size.
     ioctl(STDIN_FILENO, TIOCSWINSZ, &ws);
     for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD, SIGWINCH, SIGTSTP}) {
@@ -296,6 +315,7 @@ Terminal::Terminal(std::vector<std::string> argv, Options options)
     _exit(127);
   }
 
+  if (slave >= 0) close(slave);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
@@ -314,7 +334,7 @@ Terminal::~Terminal() {
 }
 
 bool Terminal::ReadChunk() {
-  if (eof_) return false;
+  if (eof_ || master_ < 0) return false;
   char buf[65536];
   size_t total = 0;
   while (total < kMaxChunk) {
@@ -343,7 +363,7 @@ void Terminal::Feed(std::string_view bytes) {
 }
 
 bool Terminal::WaitReadable(Clock::duration timeout) {
-  if (eof_) return false;
+  if (eof_ || master_ < 0) return false;
   auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
   pollfd p{master_, POLLIN, 0};
   int r = poll(&p, 1, static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 60000)));
@@ -352,6 +372,7 @@ bool Terminal::WaitReadable(Clock::duration timeout) {
 }
 
 void Terminal::FlushPending() {
+  if (master_ < 0) pending_.clear();
   auto deadline = Clock::now() + kWriteTimeout;
   while (!pending_.empty()) {
     ssize_t n = write(master_, pending_.data(), pending_.size());
@@ -427,6 +448,13 @@ void Terminal::Resize(int cols, int rows) {
   if (ioctl(master_, TIOCSWINSZ, &ws) != 0) {
     throw std::system_error(errno, std::generic_category(), "TIOCSWINSZ");
   }
+}
+
+void Terminal::Vanish() {
+  Drain();
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+  eof_ = true;
 }
 
 void Terminal::Pump(std::chrono::milliseconds wait) {

@@ -36,6 +36,7 @@ enum class Key {
   Tab,
   AltX,
   F3,
+  Insert,
 };
 
 struct Cell {
@@ -58,6 +59,9 @@ struct Options {
   std::string locale = "C.UTF-8";  // becomes LANG and LC_ALL; other LC_* variables are removed
   std::vector<std::pair<std::string, std::string>> env;  // set last, overriding everything else
   std::string workdir;                                   // the child's cwd when not empty
+  // Whether the terminal becomes the program's controlling terminal, as a login's does. Without,
+  // the program gets no hangup when the terminal goes away (see Vanish).
+  bool controlling = true;
 };
 
 class Terminal {
@@ -90,6 +94,9 @@ class Terminal {
   // Resizes the pseudo-terminal (the program gets SIGWINCH) and the emulated screen. Output
   // already waiting is read first, so it is drawn at the old size.
   void Resize(int cols, int rows);
+  // Closes our side of the pseudo-terminal while the program runs: from then on its reads of the
+  // terminal fail, and its output goes nowhere. Output already waiting is read first.
+  void Vanish();
 
   // Reads whatever output is available and feeds it to the emulated screen; answers to the
   // program's queries (device attributes, cursor position reports) are written back. With a
@@ -113,6 +120,8 @@ class Terminal {
   // 1-based row and column.
   std::pair<int, int> Cursor() const;
   bool CursorVisible() const { return cursor_visible_; }
+  // Whether the program asked for a blinking cursor (as a "very visible" cursor often is).
+  bool CursorBlinking() const { return cursor_blinking_; }
   // Whether the program has switched to the alternate screen.
   bool AltScreen() const { return alt_screen_; }
   // Whether the program has asked for mouse reports.
@@ -160,6 +169,7 @@ class Terminal {
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   bool cursor_visible_ = true;
+  bool cursor_blinking_ = false;
   bool alt_screen_ = false;
   bool mouse_reporting_ = false;
   bool eof_ = false;
