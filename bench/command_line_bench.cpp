@@ -1,0 +1,209 @@
+// The command line's figures: one conversion as a whole process, and the
+// throughput of batch conversions. Prints figures, asserts nothing.
+//
+//   kalvor_cli_bench <kalvor> [process runs]
+//
+// No terminal is involved: the program's output goes to a pipe or /dev/null.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The targets the figures are read against.
+constexpr double kProcessMs = 3.0;                // one conversion, start to end
+constexpr double kConversionsPerSecond = 200000;  // batch throughput
+constexpr int kBatchLines = 100000;
+constexpr int kBatchRuns = 7;
+constexpr int kWarmUps = 5;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Stats {
+  double median = 0;
+  double min = 0;
+  double max = 0;
+};
+
+Stats Summarize(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return {values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2, values.front(),
+          values.back()};
+}
+
+// Runs `args` with standard input from `input` (or /dev/null), standard
+// output into `output` (or /dev/null when null) and standard error to
+// /dev/null; returns the exit status.
+int Run(const std::vector<std::string>& args, const char* input, std::string* output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input ? input : "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  int out[2] = {-1, -1};
+  if (output != nullptr) {
+    if (pipe(out) != 0) std::abort();
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+  posix_spawn_file_actions_destroy(&actions);
+  if (output != nullptr) {
+    close(out[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+      output->append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Whole-process times of `args`, in milliseconds, output read from a pipe.
+std::vector<double> TimeProcess(const std::vector<std::string>& args, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < kWarmUps + runs; ++i) {
+    std::string output;
+    const auto start = Clock::now();
+    Run(args, nullptr, &output);
+    const auto end = Clock::now();
+    if (i >= kWarmUps) times.push_back(Ms(end - start));
+  }
+  return times;
+}
+
+// Batch lines over units of many screens, each pair named as a person
+// would, values varying.
+std::string BatchInput() {
+  static const char* const kPairs[][2] = {
+      {"m", "ft"},
+      {"g", "ft/s2"},
+      {"psi", "kPa"},
+      {"Celsius", "F"},
+      {"foot", "inch"},
+      {"km/h", "mi/h"},
+      {"atm", "psi"},
+      {"N", "lbf"},
+      {"mm", "in"},
+      {"kg", "g"},
+      {"radian", "deg"},
+      {"acre", "m2"},
+      {"litre", "m3"},
+      {"'free fall'", "m/s2"},
+      {"'energy J'", "erg"},
+      {"W", "kW"},
+      {"'grade (to degrees)'", "'degree (angular)'"},
+      {"kelvin", "Rankine"},
+      {"um", "nm"},
+      {"ohm", "abohm"},
+  };
+  std::string input;
+  unsigned value = 12345;
+  for (int i = 0; i < kBatchLines; ++i) {
+    const auto& pair = kPairs[static_cast<size_t>(i) % std::size(kPairs)];
+    value = value * 1103515245u + 12345u;
+    input += std::to_string(value % 100000) + "." + std::to_string(value % 97) + " " + pair[0] +
+             " " + pair[1] + "\n";
+  }
+  return input;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: kalvor_cli_bench <kalvor> [process runs]\n");
+    return 2;
+  }
+  const std::string kalvor = argv[1];
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 201;
+  const double loadBefore = LoadAverage();
+
+  // 1. One conversion as a whole process, and the floor any process pays.
+  const std::vector<std::string> conversion = {kalvor, "-t", "1", "g", "ft/s2"};
+  std::string answer;
+  if (Run(conversion, nullptr, &answer) != 0 || answer != "32.174048556\n") {
+    std::fprintf(stderr, "kalvor -t 1 g ft/s2 printed \"%s\"\n", answer.c_str());
+    return 1;
+  }
+  std::vector<double> kalvorTimes;
+  std::vector<double> floorTimes;
+  for (int i = 0; i < runs; ++i) {
+    // Interleaved, so that the machine's other work weighs on both alike.
+    const auto k = TimeProcess(conversion, 1);
+    const auto f = TimeProcess({"/bin/true"}, 1);
+    kalvorTimes.insert(kalvorTimes.end(), k.begin(), k.end());
+    floorTimes.insert(floorTimes.end(), f.begin(), f.end());
+  }
+  const Stats k = Summarize(kalvorTimes);
+  const Stats f = Summarize(floorTimes);
+
+  // 2. Batch throughput.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kalvor-batch-" + std::to_string(getpid()));
+  std::ofstream(file) << BatchInput();
+  std::vector<double> batchTimes;
+  int batchStatus = 0;
+  for (int i = 0; i < kBatchRuns; ++i) {
+    const auto start = Clock::now();
+    batchStatus |= Run({kalvor, "-t", "-"}, file.c_str(), nullptr);
+    batchTimes.push_back(Ms(Clock::now() - start));
+  }
+  std::filesystem::remove(file);
+  const Stats b = Summarize(batchTimes);
+  const double perSecond = kBatchLines / (b.median / 1000);
+
+  std::printf(
+      "Command line (%d process runs, %d batch runs; load average %.2f before, %.2f after)\n", runs,
+      kBatchRuns, loadBefore, LoadAverage());
+  std::printf(
+      "  kalvor -t 1 g ft/s2, whole process  median %6.3f ms  min %6.3f  max %6.3f"
+      "   target <= %.1f ms: %s\n",
+      k.median, k.min, k.max, kProcessMs, Verdict(k.median <= kProcessMs));
+  std::printf("  /bin/true, the floor of any process median %6.3f ms  min %6.3f  max %6.3f\n",
+              f.median, f.min, f.max);
+  std::printf("  batch of %d lines (kalvor -t -)    median %6.1f ms  min %6.1f  max %6.1f\n",
+              kBatchLines, b.median, b.min, b.max);
+  std::printf(
+      "  batch throughput                     %9.0f conversions/s"
+      "   target >= %.0f: %s%s\n",
+      perSecond, kConversionsPerSecond, Verdict(perSecond >= kConversionsPerSecond),
+      batchStatus != 0 ? "  (some lines FAILED)" : "");
+  return 0;
+}
