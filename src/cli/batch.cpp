@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -51,6 +53,8 @@ std::string Numbered(std::string_view err, unsigned long line) {
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const ConversionStyle& style) {
   Converter converter(style);
   Writer results(out);
+  // A person typing lines sees each result at once; a pipe gets blocks.
+  const bool interactive = isatty(fileno(in)) != 0 || isatty(fileno(out)) != 0;
   bool failed = false;
   char* line = nullptr;
   std::size_t capacity = 0;
@@ -80,7 +84,11 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const ConversionStyl
     const Report report = converter.Convert((*words)[0], (*words)[1], (*words)[2]);
     results.Buffer().append(report.out);
     if (!report.err.empty() || report.status != kSucceeded) fail(report.err);
-    results.FlushIfFull();
+    if (interactive) {
+      results.Flush();
+    } else {
+      results.FlushIfFull();
+    }
   }
   std::free(line);
   const bool written = results.Flush();

@@ -8,9 +8,10 @@
 
 namespace kalvor::cli {
 
-// Converts every line of `in` until its end: each result to `out` (buffered),
-// each bad line to `err` with its line number, going on after it. Blank
-// lines and comments (#) are passed over. Returns kSucceeded, or kRefused
+// Converts every line of `in` until its end: each result to `out` (in
+// blocks, or line by line when either stream is a terminal), each bad line
+// to `err` with its line number, going on after it. Blank lines and
+// comments (#) are passed over. Returns kSucceeded, or kRefused
 // when any line failed or the output could not be written.
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const ConversionStyle& style);
 

@@ -15,9 +15,15 @@ using engine::SearchMatch;
 
 constexpr std::size_t kMostCandidates = 10;
 constexpr std::size_t kSuggestions = 5;
+// Longer than any unit's text: a name this long gets no suggestions (their
+// search grows with its length) and is shown cut.
+constexpr std::size_t kLongestName = 80;
 
 std::string Quoted(std::string_view typed) {
-  return "'" + std::string(typed) + "'";
+  if (typed.size() <= kLongestName) return "'" + std::string(typed) + "'";
+  std::size_t cut = kLongestName;
+  while (cut > 0 && (static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(typed.substr(0, cut)) + "...'";
 }
 
 // What was typed, in the program's character set; nothing when a character
@@ -199,9 +205,10 @@ std::vector<SearchMatch> Matches(const engine::SearchIndex& index, const std::st
 Report Unknown(const engine::SearchIndex& index, std::string_view typed,
                const std::optional<std::string>& text, bool materials, OutputCharset charset) {
   Report report;
-  report.Fail(kMisused, std::string("no ") + (materials ? "material" : "unit") + " is named " +
-                            Quoted(typed) + "; the closest are:");
-  if (!text) return report;
+  const std::string unknown =
+      std::string("no ") + (materials ? "material" : "unit") + " is named " + Quoted(typed);
+  if (!text || text->size() > kLongestName) return report.Fail(kMisused, unknown);
+  report.Fail(kMisused, unknown + "; the closest are:");
   std::vector<SearchMatch> closest = index.Closest(*text, index.Entries().size());
   std::erase_if(closest, [materials](const SearchMatch& m) { return IsMaterial(m) != materials; });
   if (closest.size() > kSuggestions) closest.resize(kSuggestions);
@@ -214,9 +221,10 @@ Report UnknownTo(std::string_view typed, const std::optional<std::string>& text,
                  const SearchMatch& from, const std::vector<OfferedUnit>& offered,
                  OutputCharset charset) {
   Report report;
-  report.Fail(kMisused, "no unit is named " + Quoted(typed) + "; the closest that " +
-                            OutputText(from.entry->text, charset) + " converts to are:");
-  if (!text) return report;
+  const std::string unknown = "no unit is named " + Quoted(typed);
+  if (!text || text->size() > kLongestName) return report.Fail(kMisused, unknown);
+  report.Fail(kMisused, unknown + "; the closest that " + OutputText(from.entry->text, charset) +
+                            " converts to are:");
   const engine::SearchQuery query(*text);
   std::vector<std::pair<int, std::size_t>> distances;
   for (std::size_t i = 0; i < offered.size(); ++i) {

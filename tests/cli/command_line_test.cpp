@@ -148,6 +148,12 @@ TEST(CommandLineTest, NamesThatPickNoSingleUnit) {
        "",
        "kalvor: cannot convert kilogram (kg) (MASS) to metre (m) (LENGTH)\n",
        2},
+      // A name longer than any unit's is cut and gets no suggestions, whose
+      // search would grow with its length.
+      {{"1", std::string(100000, 'a'), "m"},
+       "",
+       "kalvor: no unit is named '" + std::string(80, 'a') + "...'\n",
+       2},
       {{"1", "gold", "kg"},
        "",
        "kalvor: Gold is a material, not a unit: kalvor --material 'gold' shows its densities\n",
