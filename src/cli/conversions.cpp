@@ -39,8 +39,7 @@ std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
   return units;
 }
 
-// A result line's parts: its number text and the unit under it, or the
-// message of a refused step.
+// A line of a table: a number text and the unit it is in.
 struct Row {
   std::string number;  // written out already
   std::string_view unitText;

@@ -117,6 +117,19 @@ TEST(CommandLineTest, ConvertsIntoEveryUnitOffered) {
   for (const Case& c : cases) Check(c);
 }
 
+TEST(CommandLineTest, TiesGoToTheUnitMeant) {
+  const Case cases[] = {
+      // The capitals typed: petametre and picometre.
+      {{"--notation", "e", "-t", "1", "Pm", "pm"}, "1.00000000000E+0027\n", "", 0},
+      // The plain foot before foot (ft) (U.S. survey); metre (m), the SI unit,
+      // before millimicrons (m ).
+      {{"-t", "1", "foot", "m"}, "0.3048\n", "", 0},
+      // Words of the class tell TIME's second from ANGLE's.
+      {{"-t", "3600", "time second (s)", "hour (h) (mean solar)"}, "1\n", "", 0},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST(CommandLineTest, RefusesAsTheProgramDoes) {
   const Case cases[] = {
       {{"-5", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
