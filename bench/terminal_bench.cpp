@@ -252,9 +252,9 @@ ReadySample MeasureReady(const Program& program) {
   s.bytesSettled = t.RawOutput().size();
   if (!stampPath.empty()) {
     if (auto stamps = ReadStamps(stampPath)) {
-      s.toMain = (stamps->first - MonotonicNs(start)) / 1e6;
-      s.toDrawn = (stamps->second - stamps->first) / 1e6;
-      s.toSeen = (MonotonicNs(stop) - stamps->second) / 1e6;
+      s.toMain = Ms(std::chrono::nanoseconds(stamps->first - MonotonicNs(start)));
+      s.toDrawn = Ms(std::chrono::nanoseconds(stamps->second - stamps->first));
+      s.toSeen = Ms(std::chrono::nanoseconds(MonotonicNs(stop) - stamps->second));
     }
   }
   return s;
@@ -431,7 +431,7 @@ FindSample MeasureFindKey(Terminal& t, std::string_view before, char last) {
   FindSample s;
   s.key = MeasureKey(t, [last](Terminal& x) { x.Type(std::string(1, last)); });
   const long long cpuAfter = CpuNs(t.Pid());
-  if (cpuBefore >= 0 && cpuAfter >= 0) s.cpuMs = (cpuAfter - cpuBefore) / 1e6;
+  if (cpuBefore >= 0 && cpuAfter >= 0) s.cpuMs = Ms(std::chrono::nanoseconds(cpuAfter - cpuBefore));
   for (size_t i = 0; i <= before.size(); ++i) t.Press(Key::Backspace);
   Settle(t, kQuiet, Clock::now());
   return s;
@@ -448,8 +448,8 @@ void AddFindFigures(const std::string& what, const std::vector<FindSample>& samp
   }
   Add(what + ": time", TimeStats(Summarize(ms)));
   const Stats size = Summarize(bytes);
-  Add(what + ": bytes", Format("median %6.0f B   min %6.0f  max %6.0f", size.median, size.min,
-                               size.max));
+  Add(what + ": bytes",
+      Format("median %6.0f B   min %6.0f  max %6.0f", size.median, size.min, size.max));
   if (cpu.empty()) {
     Add(what + ": program time", "not available (no /proc/<pid>/schedstat)");
     return;
@@ -624,7 +624,7 @@ std::string MemoryText(const std::vector<MemorySample>& samples) {
   }
   const long rss = Largest(samples);
   std::string text = Format("ru_maxrss %5ld KiB (%.2f MiB)   VmHWM before leaving %5ld KiB", rss,
-                            rss / 1024.0, hwm);
+                            static_cast<double>(rss) / 1024.0, hwm);
   if (failed > 0) text += Format("   (%d runs did not exit with 0)", failed);
   return text;
 }
@@ -796,8 +796,9 @@ int Run(int argc, char** argv) {
   KeystrokeFigures(kalvor, runs);
 
   std::fprintf(stderr, "keystrokes in Find\n");
-  Section("2b. Keystroke in Find (F3): the line and the list follow the key; program time is the"
-          " processor time the program used meanwhile (/proc/<pid>/schedstat)");
+  Section(
+      "2b. Keystroke in Find (F3): the line and the list follow the key; program time is the"
+      " processor time the program used meanwhile (/proc/<pid>/schedstat)");
   FindFigures(kalvor, runs);
 
   std::fprintf(stderr, "conversions\n");

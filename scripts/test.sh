@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need (if missing), builds Kalvor and runs every test.
-#   scripts/test.sh              the normal build
+#   scripts/test.sh              the normal build, with KALVOR_WERROR: a shadowed
+#                                name, a narrowing or a sign change the code does
+#                                not spell out fails it
 #   scripts/test.sh --sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer;
 #                                any report from any process fails the run
 set -euo pipefail
@@ -20,6 +22,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
   # curses keeps its terminal data until the process ends, by design.
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+else
+  options+=(-DKALVOR_WERROR=ON)
 fi
 
 cmake -S "$root" -B "$build" "${options[@]}" >/dev/null

@@ -46,12 +46,12 @@ constexpr std::uint8_t kTorquePerLength = 1;
 
 // The to-list of each from-item.
 constexpr std::array<std::uint8_t, 16> kToListOf = {
-    engine::kSameWindow,  engine::kSameWindow,  engine::kSameWindow,  // 1-3
-    engine::kSameWindow,  engine::kSameWindow,  engine::kSameWindow,  // 4-6
-    engine::kSameWindow,  engine::kSameWindow,  engine::kSameWindow,  // 7-9
-    engine::kSameWindow,  engine::kSameWindow,  engine::kSameWindow,  // 10-12
-    engine::kSameWindow,  kTorquePerLength,     kTorquePerLength,     // 13-15
-    kTorquePerLength,                                                 // 16
+    engine::kNoToList, engine::kNoToList, engine::kNoToList,  // 1-3
+    engine::kNoToList, engine::kNoToList, engine::kNoToList,  // 4-6
+    engine::kNoToList, engine::kNoToList, engine::kNoToList,  // 7-9
+    engine::kNoToList, engine::kNoToList, engine::kNoToList,  // 10-12
+    engine::kNoToList, kTorquePerLength,  kTorquePerLength,   // 13-15
+    kTorquePerLength,                                        // 16
 };
 // clang-format on
 

@@ -54,9 +54,8 @@ std::optional<Route> RouteOf(const ScreenDescription& screen, int fromItem) {
     route.resultWidth = direct->resultWidth;
     return route;
   }
-  const std::uint8_t toList =
-      screen.toListOf.empty() ? kSameWindow : Item(screen.toListOf, fromItem);
-  if (toList == kSameWindow) {
+  const std::uint8_t toList = screen.toListOf.empty() ? kNoToList : Item(screen.toListOf, fromItem);
+  if (toList == kNoToList) {
     route.offered = screen.sameWindowCount > 0
                         ? units.first(static_cast<std::size_t>(screen.sameWindowCount))
                         : units;

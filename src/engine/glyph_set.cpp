@@ -58,7 +58,8 @@ std::vector<GlyphCell> BuildGlyphCells(int cellHeight) {
   std::vector<GlyphCell> cells;
   for (int band = 0; band < bands; ++band) {
     for (int cell = 0; cell < across; ++cell) {
-      GlyphCell glyph{kGlyphCodes[cells.size()], std::vector<std::uint8_t>(cellHeight, 0)};
+      GlyphCell glyph{kGlyphCodes[cells.size()],
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(cellHeight), 0)};
       for (int line = 0; line < cellHeight; ++line) {
         std::uint8_t bits = 0;
         for (int x = 0; x < 8; ++x) {

@@ -44,7 +44,8 @@ struct ToListSettings {
   BottomClose bottomClose = BottomClose::kArrow;
 };
 
-inline constexpr std::uint8_t kSameWindow = 0;
+// In toListOf: the item has no to-list of its own, its from-list's window serves.
+inline constexpr std::uint8_t kNoToList = 0;
 
 struct ScreenDescription {
   UnitListSettings from;
@@ -52,7 +53,7 @@ struct ScreenDescription {
   // The to-phase in the from-list's own window.
   ToTitle sameWindowTitle = ToTitle::kOneBlank;
   int sameWindowCount = 0;  // cut the list to its first n items (0: keep all)
-  // By from-item (index item - 1): kSameWindow, or k for toLists[k - 1].
+  // By from-item (index item - 1): kNoToList, or k for toLists[k - 1].
   // Empty: every item goes on in the same window.
   std::span<const std::uint8_t> toListOf = {};
   std::span<const ToListSettings> toLists = {};

@@ -22,7 +22,7 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short PairFor(int fg, int bg) {
-  const int key = (bg << 4) | fg;
+  const auto key = static_cast<std::size_t>((bg << 4) | fg);
   if (g_pairs[key] != 0) return g_pairs[key];
   if (g_nextPair >= COLOR_PAIRS) return 0;
   const auto colour = [](int pc) -> short {
@@ -108,7 +108,7 @@ void PutCell(WINDOW* win, int y, int x, unsigned char ch, Attr attr) {
 void PutText(WINDOW* win, int y, int x, std::string_view text, Attr attr, int maxWidth) {
   const int limit = std::min(maxWidth, getmaxx(win) - x);
   for (int i = 0; i < limit && i < static_cast<int>(text.size()); ++i) {
-    PutCell(win, y, x + i, static_cast<unsigned char>(text[i]), attr);
+    PutCell(win, y, x + i, static_cast<unsigned char>(text[static_cast<std::size_t>(i)]), attr);
   }
 }
 

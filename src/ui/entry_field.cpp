@@ -30,10 +30,10 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
   };
   // The field's complaint, shown under it until the next key.
   std::unique_ptr<ScreenNote> note;
-  auto complain = [&note, &place](std::string_view text) {
+  auto complain = [&note, &place](std::string_view message) {
     Beep();
-    const int col = std::max(1, (ScreenCols() - static_cast<int>(text.size())) / 2 + 1);
-    note = std::make_unique<ScreenNote>(text, place.row + 1, col, kComplaint);
+    const int col = std::max(1, (ScreenCols() - static_cast<int>(message.size())) / 2 + 1);
+    note = std::make_unique<ScreenNote>(message, place.row + 1, col, kComplaint);
   };
   for (;;) {
     // Set afresh at every key: help, for one, hides it.

@@ -97,7 +97,7 @@ Command FilterList::Run() {
   ShowMatches();
   const Box& box = frame_.Interior();
   const auto width =
-      std::max<std::size_t>(1, std::min<std::size_t>(maxLength_ + 1, box.Width() - 2));
+      std::min(maxLength_ + 1, static_cast<std::size_t>(std::max(1, box.Width() - 2)));
   detail::FieldWindow field(box.y1, box.x1 + 1, static_cast<int>(width));
   NormalCursor();
   for (;;) {

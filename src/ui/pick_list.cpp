@@ -99,7 +99,7 @@ void PickList::DrawItem(int item) {
     ++col;
   };
   for (int i = 0; i < marginBefore_; ++i) put(' ');
-  int markOn = 0;  // the mark whose attribute is in force, 0 for none
+  std::size_t markOn = 0;  // the mark whose attribute is in force, 0 for none
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x01 && byte <= 0x03) {
@@ -117,7 +117,8 @@ void PickList::DrawItem(int item) {
 void PickList::DrawInterior() {
   const Box& box = Interior();
   for (int row = 0; row < box.Height(); ++row) {
-    PutInterior(row, 0, std::string(box.Width(), ' '), markAttrs_[0], box.Width());
+    PutInterior(row, 0, std::string(static_cast<std::size_t>(box.Width()), ' '), markAttrs_[0],
+                box.Width());
   }
   for (int column = 0; column < layout_.VisibleColumns(); ++column) {
     for (int row = 0; row < layout_.Rows(); ++row) {

@@ -129,7 +129,7 @@ void InstallFatalSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);  // the top bit: negative as an int
     sigaction(number, &action, nullptr);
   }
 #endif

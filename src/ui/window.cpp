@@ -133,13 +133,13 @@ int Window::AddTitle(std::string_view text, TitlePlace place) {
 
 void Window::ReplaceTitle(int index, std::string_view text) {
   if (index < 0 || index >= static_cast<int>(titles_.size())) return;
-  titles_[index].text = std::string(text);
+  titles_[static_cast<std::size_t>(index)].text = std::string(text);
   if (visible_) DrawFrame();
 }
 
 void Window::SetTitleColour(int index, Attr attr) {
   if (index < 0 || index >= static_cast<int>(titles_.size())) return;
-  titles_[index].attr = attr;
+  titles_[static_cast<std::size_t>(index)].attr = attr;
   if (visible_) DrawFrame();
 }
 

@@ -41,7 +41,7 @@ class Find : public ::testing::Test {
   }
   static int Cells(std::string_view utf8) {
     int cells = 0;
-    for (const unsigned char c : utf8) cells += (c & 0xC0) != 0x80;
+    for (const char c : utf8) cells += (c & 0xC0) != 0x80;
     return cells;
   }
   bool BackInClassMenu() {

@@ -42,7 +42,7 @@ TEST(MainScreen, TitlesLabelsAndClassMenuAreInPlace) {
     const std::string text = p.text;
     // Cells, not bytes: count the UTF-8 characters of the expected text.
     int cells = 0;
-    for (unsigned char c : text) cells += (c & 0xC0) != 0x80;
+    for (const char c : text) cells += (c & 0xC0) != 0x80;
     EXPECT_EQ(kalvor->Text(p.row, p.col, cells), text) << kalvor->Dump();
     const Cell cell = kalvor->At(p.row, p.col + 1);
     EXPECT_EQ(cell.fg, p.fg);

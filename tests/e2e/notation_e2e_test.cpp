@@ -139,7 +139,8 @@ TEST(Notation, AFileWhoseMarkerChangedIsLeftUntouched) {
   ASSERT_NE(record, bytes.end());
   record[1] = 'Q';
   const std::string replacement = copy.Path() + ".new";
-  std::ofstream(replacement, std::ios::binary).write(bytes.data(), bytes.size());
+  std::ofstream(replacement, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   fs::permissions(replacement, fs::perms::owner_all);
   fs::rename(replacement, copy.Path());
 

@@ -95,7 +95,7 @@ TEST(StoreKill, AKilledStoreLeavesTheProgramWholeAndTheNextStoreTidiesUp) {
   int during = 0;
   int leftovers_seen = 0;
   for (int round = 0; round < kRounds; ++round) {
-    const Moment moment = plan[round];
+    const Moment moment = plan[static_cast<std::size_t>(round)];
     const auto delay = moment == Moment::kDuring ? store_time * 3 * during++ / (2 * killed_during)
                                                  : Clock::duration{};
     SCOPED_TRACE("round " + std::to_string(round) + ", kill " +

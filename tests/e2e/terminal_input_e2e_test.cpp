@@ -24,7 +24,7 @@ void OpenValueField(KalvorSession& kalvor) {
 // The value field holds `text` and nothing after it.
 bool WaitForField(Terminal& t, const std::string& text) {
   const std::string shown = text + std::string(14 - text.size(), ' ');
-  return t.WaitFor([&shown](const Terminal& t) { return t.Text(12, 33, 14) == shown; });
+  return t.WaitFor([&shown](const Terminal& screen) { return screen.Text(12, 33, 14) == shown; });
 }
 
 TEST(TerminalInput, ATerminalGoneWithoutAHangupEndsTheSession) {

@@ -143,11 +143,12 @@ TEST(TerminalKinds, ALargerTerminalGetsALargerFrameAndALongerClassMenu) {
   // The menu reaches down to row 37: its left column holds one class a row
   // from row 4, the rest go on at the top of the right column.
   const int rows = 37 - 4 + 1;
-  for (int item = 1; item <= static_cast<int>(classes.size()); ++item) {
-    SCOPED_TRACE(classes[item - 1]);
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    SCOPED_TRACE(classes[i]);
+    const int item = static_cast<int>(i) + 1;
     const int row = 4 + (item - 1) % rows;
     const int col = item <= rows ? 5 : 32;
-    EXPECT_EQ(ItemAt(*kalvor, row, col), classes[item - 1]) << kalvor->Dump();
+    EXPECT_EQ(ItemAt(*kalvor, row, col), classes[i]) << kalvor->Dump();
   }
 
   // The grown part is part of the list: End lights the last class, at the

@@ -117,7 +117,7 @@ TEST(CatalogueTest, ScreenDescriptionsHold) {
       // for each, so no two of its SI units go on in the same to-list.
       std::set<int> groups;
       for (const std::size_t i : CheckList(screen.from, s.listCounts[0])) {
-        const int group = i < screen.toListOf.size() ? screen.toListOf[i] : engine::kSameWindow;
+        const int group = i < screen.toListOf.size() ? screen.toListOf[i] : engine::kNoToList;
         EXPECT_TRUE(groups.insert(group).second) << "a second SI unit for to-list " << group;
       }
     }

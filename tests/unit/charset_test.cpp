@@ -66,7 +66,8 @@ TEST(CharsetTest, EveryDrawableByteEncodesBackToItself) {
   for (int b = 1; b < 256; ++b) {
     all += Byte(b);
     expected += Byte(b == 0xFD ? 0x82 : b);
-    EXPECT_EQ(ByteOf(kUnicodeOf[b]), b == 0xFD ? 0x82 : b) << "byte " << b;
+    EXPECT_EQ(ByteOf(kUnicodeOf[static_cast<std::size_t>(b)]), b == 0xFD ? 0x82 : b)
+        << "byte " << b;
   }
   EXPECT_EQ(FromUtf8(ToUtf8(all)), expected);
   EXPECT_EQ(ToUtf8(std::string_view("\0", 1)), " ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace kalvor::engine {
@@ -57,7 +58,7 @@ TEST(GlyphSetTest, SixteenLineCellsFillFifteenCodes) {
   // ¹ on lines 1 to 7; the cells past the signs are blank.
   EXPECT_EQ(Cell(cells, 0x80)->lines[1], 0x18);
   EXPECT_EQ(Cell(cells, 0x80)->lines[7], 0x3C);
-  for (const unsigned char blank : {0x8F, 0x90, 0x91}) {
+  for (const unsigned char blank : std::array<unsigned char, 3>{0x8F, 0x90, 0x91}) {
     SCOPED_TRACE(static_cast<int>(blank));
     const auto& lines = Cell(cells, blank)->lines;
     EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](auto b) { return b == 0; }));

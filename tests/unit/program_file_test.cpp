@@ -81,7 +81,7 @@ TEST_F(ProgramFileTest, FindsThePatternWhereverItLies) {
     std::vector<std::size_t> sizes;
     for (const std::size_t reads : {1u, 2u, 3u}) {
       const std::size_t edge = buffer + (reads - 1) * step;
-      for (long d = -10; d <= 10; ++d) sizes.push_back(edge + d);
+      for (std::size_t size = edge - 10; size <= edge + 10; ++size) sizes.push_back(size);
     }
     sizes.push_back(kPattern.size());
     sizes.push_back(kPattern.size() + 1);
