@@ -19,10 +19,6 @@ constexpr ui::Attr kMessageAttr{0xE0, 0x70};
 constexpr ui::Attr kDirectMessageAttr{0xE4, 0x70};
 constexpr ui::Attr kInvisible{0x77, 0x11};
 
-// Help topics of the value field while a value is entered and a result shown.
-constexpr int kValueHelp = 5;
-constexpr int kResultHelp = 7;
-
 constexpr std::string_view kNumberPicture = " +-.0123456789Ee";
 constexpr std::size_t kNumberLength = 15;
 constexpr ui::FieldPlace kNumberPlace{12, 33, 14};
@@ -41,7 +37,7 @@ std::string Padded(std::string_view text) {
 
 void EnterValue(std::string_view unitText) {
   ui::EntryField& field = ValueField();
-  field.SetHelpIndex(kValueHelp);
+  field.SetHelpTopic(ui::HelpTopic::kValueField);
   ui::Window& window = ValueWindow();
   window.Clear();
   window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
@@ -128,7 +124,7 @@ void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::strin
 }  // namespace
 
 void ShowResult(const ShownResult& result) {
-  ValueField().SetHelpIndex(kResultHelp);
+  ValueField().SetHelpTopic(ui::HelpTopic::kResult);
   ShowInResultWindow(result.text, kResultAttr, result.unitText);
 }
 

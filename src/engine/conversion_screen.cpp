@@ -32,7 +32,7 @@ bool TenNotation() {
 // nothing.
 std::optional<ShownResult> RunToLoop(ui::PickList& list, const Route& route,
                                      const StepResult& base) {
-  if (!RunUntilChosen(list, kToListHelp) || base.outcome != StepOutcome::kAccepted) {
+  if (!RunUntilChosen(list, ui::HelpTopic::kToList) || base.outcome != StepOutcome::kAccepted) {
     return std::nullopt;
   }
   const int item = list.HighlightedItem();

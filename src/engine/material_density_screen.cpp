@@ -81,7 +81,7 @@ void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::stri
   });
   list->AddTitle("► APPROXIMATE ◄"_pc, ui::TitlePlace::kTopCentre);
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
-  if (!TakeStartItem(*list, start) && !RunUntilChosen(*list, kFromListHelp)) return;
+  if (!TakeStartItem(*list, start) && !RunUntilChosen(*list, ui::HelpTopic::kFromList)) return;
   if (const auto shown = DensityOf(screen, list->HighlightedItem())) ShowMaterialDensity(*shown);
 }
 

@@ -9,7 +9,7 @@ void SetHelpService(HelpService service) {
   g_help = service;
 }
 
-void ShowHelp(int topic) {
+void ShowHelp(ui::HelpTopic topic) {
   if (g_help != nullptr) g_help(topic);
 }
 

@@ -4,12 +4,14 @@
 
 #include <exception>
 
+#include "ui/help_topic.h"
+
 namespace kalvor::engine {
 
-using HelpService = void (*)(int topic);
+using HelpService = void (*)(ui::HelpTopic topic);
 void SetHelpService(HelpService service);
 // Shows help topic `topic` and returns when the user closes it.
-void ShowHelp(int topic);
+void ShowHelp(ui::HelpTopic topic);
 
 // Thrown by Shutdown; the program's entry catches it and ends the program.
 struct ShutdownRequest : std::exception {

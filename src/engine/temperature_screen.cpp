@@ -31,7 +31,7 @@ void RunTemperatureScreen(const TemperatureScreenData& screen, std::string_view 
   const int fromScale = list->HighlightedItem();
 
   TurnIntoToList(*list, ToTitle::kOneBlank);
-  if (!RunUntilChosen(*list, kToListHelp)) return;
+  if (!RunUntilChosen(*list, ui::HelpTopic::kToList)) return;
   const std::optional<ConversionResult> result =
       ConvertScale(screen, fromScale, list->HighlightedItem(), EnteredValue);
   if (!result) return;

@@ -59,7 +59,7 @@ void TurnIntoToList(ui::PickList& list, ToTitle title) {
   list.SetFrameChars(ui::kSingleFrame);
 }
 
-bool RunUntilChosen(ui::PickList& list, int helpTopic) {
+bool RunUntilChosen(ui::PickList& list, ui::HelpTopic helpTopic) {
   for (;;) {
     const ui::Command command = list.Run();
     list.Hide();
@@ -81,7 +81,7 @@ bool TakeStartItem(ui::PickList& list, ScreenStart start) {
 }
 
 bool ChooseFromUnitAndValue(ui::PickList& list, ScreenStart start) {
-  if (!TakeStartItem(list, start) && !RunUntilChosen(list, kFromListHelp)) return false;
+  if (!TakeStartItem(list, start) && !RunUntilChosen(list, ui::HelpTopic::kFromList)) return false;
   EnterValue(list.HighlightedText());
   const ui::Command entry = ValueField().EndCommand();
   if (entry == ui::cmdExit) Shutdown();

@@ -32,14 +32,10 @@ void TurnIntoToList(ui::PickList& list, ToTitle title);
 // A separate to-list's colours.
 void ToPhaseColours(ui::PickList& list);
 
-// Help topics of the lists of a conversion screen.
-inline constexpr int kFromListHelp = 4;
-inline constexpr int kToListHelp = 6;
-
 // Runs `list` until a unit is chosen (true) or the user leaves with Esc
 // (false). Each run ends by hiding the list; F1 shows help topic `helpTopic`,
 // Alt-X ends the program, any other command runs the list again.
-bool RunUntilChosen(ui::PickList& list, int helpTopic);
+bool RunUntilChosen(ui::PickList& list, ui::HelpTopic helpTopic);
 
 // The from-phase: a unit chosen in `list` (or the start's item taken as
 // chosen) and a value entered for it. False when the user left on the way

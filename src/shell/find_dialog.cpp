@@ -77,7 +77,7 @@ std::optional<FoundUnit> FindUnit() {
       return FoundUnit{match.classItem, match.entry->item};
     }
     if (command == ui::cmdHelp) {
-      ShowHelp(kFindHelpTopic);
+      ShowHelp(ui::HelpTopic::kFind);
     } else if (command == ui::cmdQuit) {
       return std::nullopt;
     } else if (command == ui::cmdExit) {

@@ -5,9 +5,6 @@
 
 namespace kalvor::shell {
 
-// Help topic of the Find window.
-inline constexpr int kFindHelpTopic = 57;
-
 // What the user chose in Find: the class whose screen to open, and the item
 // of its from-list (the scale, or the material) to start at.
 struct FoundUnit {

@@ -27,7 +27,7 @@ void DestroyHelpWindow() {
   TheWindow().reset();
 }
 
-void ShowHelp(int topic) {
+void ShowHelp(ui::HelpTopic topic) {
   ui::HelpWindow* window = TheWindow().get();
   if (window == nullptr) return;
   window->ShowHelpTopic(topic);

@@ -1,16 +1,15 @@
 // The help window: built at start-up, shown on request from anywhere.
 #pragma once
 
-namespace kalvor::shell {
+#include "ui/help_topic.h"
 
-// Class item k of the class menu has help topic k + this.
-inline constexpr int kClassHelpOffset = 18;
+namespace kalvor::shell {
 
 // False when the window cannot be built.
 bool BuildHelpWindow();
 void DestroyHelpWindow();
 
 // Shows topic `topic` until the user closes it; Alt-X there ends the program.
-void ShowHelp(int topic);
+void ShowHelp(ui::HelpTopic topic);
 
 }  // namespace kalvor::shell

@@ -13,7 +13,7 @@ using namespace kalvor::literals;
 // program bytes as one. A literal ends where the help window breaks the line
 // or the paragraph; longer paragraphs are wrapped by the window itself.
 // clang-format off
-constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
+constexpr std::array<ui::HelpText, ui::kHelpTopicCount> kTopics = {{
     // 1
     {"Using Kalvor",
      "Kalvor converts a measured value from one unit to another. The class "
@@ -887,7 +887,7 @@ constexpr std::array<HelpTopic, kHelpTopicCount> kTopics = {{
 
 }  // namespace
 
-std::span<const HelpTopic> HelpTopics() {
+std::span<const ui::HelpText> HelpTopics() {
   return kTopics;
 }
 

@@ -1,10 +1,8 @@
 // The help window's 57 numbered topics: their names and texts.
 //
-// Topics 1 to 18 are general; some of them are shown for one step of a
-// conversion (2 the notation list, 4 a CONVERT FROM list, 5 the value field,
-// 6 a CONVERT TO list, 7 the result). Topics 19 to 56 describe the classes of
-// the class menu in its order: class item k has topic k + 18, and its name is
-// the item's text. Topic 57 is the Find window's.
+// Their numbers, the ones shown for a step of a conversion and the class
+// topics among them, are named in ui/help_topic.h; a class topic's name is its
+// class menu item's text.
 //
 // Names and texts are in the program's character set (ui/charset.h). A text
 // is made of paragraphs separated by a blank line ("\n\n"), which the help
@@ -14,16 +12,12 @@
 
 #include <span>
 
+#include "ui/help_topic.h"
 #include "ui/help_window.h"
 
 namespace kalvor::shell {
 
-// A name of at most 40 characters and a text.
-using HelpTopic = ui::HelpText;
-
-inline constexpr int kHelpTopicCount = 57;
-
-// Topic n is HelpTopics()[n - 1]; 57 topics.
-std::span<const HelpTopic> HelpTopics();
+// Topic n is HelpTopics()[n - 1], a name of at most 40 characters and a text.
+std::span<const ui::HelpText> HelpTopics();
 
 }  // namespace kalvor::shell

@@ -107,7 +107,7 @@ void MainScreen::RunClassMenu() {
     } else if (command == ui::cmdOptions) {
       NotationDialog(*notationList_);
     } else if (command == ui::cmdHelp) {
-      engine::ShowHelp(classMenu_->HighlightedItem() + kClassHelpOffset);
+      engine::ShowHelp(ui::ClassTopic(classMenu_->HighlightedItem()));
     } else if (command == ui::cmdFind) {
       // The class's screen opens as the class menu would open it, and the
       // class stays highlighted afterwards.

@@ -12,7 +12,6 @@
 namespace kalvor::shell {
 namespace {
 
-constexpr int kNotationHelp = 2;
 constexpr std::size_t kBufferSize = 4096;
 
 std::string& ProgramPath() {
@@ -66,7 +65,7 @@ void NotationDialog(ui::PickList& list) {
       SetStoredNotationMode(mode);
       StoreConfiguration();
     } else if (command == ui::cmdHelp) {
-      ShowHelp(kNotationHelp);
+      ShowHelp(ui::HelpTopic::kNotation);
     }
     if (command == ui::cmdQuit || command == ui::cmdSelect || command == ui::cmdExit) break;
   }

@@ -86,9 +86,7 @@ int RunProgram() {
   entry.BindKey(ui::cmdExit, ui::key::kAltX);
 
   MainScreen main;
-  entry.SetHelpHandler([&main](const void* object, int helpIndex) {
-    engine::ShowHelp(object == &main.ClassMenu() ? helpIndex + kClassHelpOffset : helpIndex);
-  });
+  entry.SetHelpHandler([](const ui::HelpContext& context) { engine::ShowHelp(context.topic); });
   MainScreen::Failure failure;
   if (!main.Build(failure)) return StartFailure(failure.first, failure.second);
 

@@ -27,8 +27,8 @@ Command CommandSet::Lookup(KeyCode key) const {
   return cmdNone;
 }
 
-void CommandSet::CallHelp(const void* object, int helpIndex) const {
-  if (helpHandler_) helpHandler_(object, helpIndex);
+void CommandSet::CallHelp(const HelpContext& context) const {
+  if (helpHandler_) helpHandler_(context);
 }
 
 }  // namespace kalvor::ui

@@ -50,7 +50,7 @@ Command EntryField::Edit(std::string& text, const FieldPlace& place, std::size_t
     }
     const Command command = commands_.Lookup(event.code);
     if (command == cmdToolkitHelp) {
-      commands_.CallHelp(this, helpIndex_);
+      commands_.CallHelp({helpTopic_});
       continue;
     }
     if (command == cmdSelect) {

@@ -25,8 +25,7 @@ class EntryField {
 
   EntryField(const Attrs& attrs, const CommandSet& commands) : attrs_(attrs), commands_(commands) {}
 
-  void SetHelpIndex(int index) { helpIndex_ = index; }
-  int HelpIndex() const { return helpIndex_; }
+  void SetHelpTopic(HelpTopic topic) { helpTopic_ = topic; }
   const Attrs& GetAttrs() const { return attrs_; }
   void SetAttrs(const Attrs& attrs) { attrs_ = attrs; }
 
@@ -42,7 +41,7 @@ class EntryField {
  private:
   Attrs attrs_;
   const CommandSet& commands_;
-  int helpIndex_ = 0;
+  HelpTopic helpTopic_ = HelpTopic::kNone;
   Command endCommand_ = cmdNone;
 };
 

@@ -39,12 +39,12 @@ HelpWindow::HelpWindow(Box interior, const ColourSet& colours, std::span<const H
   AddFrameLabel("Help Index ", Corner::kTopLeft, 6, 0, kKeyName);
   indexCommands_.BindKey(cmdExit, key::kAltX);
   indexCommands_.EnableMouse(true);
-  if (!topics_.empty()) ShowHelpTopic(1);
+  if (!topics_.empty()) ShowHelpTopic(HelpTopic::kFirst);
 }
 
-void HelpWindow::ShowHelpTopic(int topic) {
+void HelpWindow::ShowHelpTopic(HelpTopic topic) {
   if (topics_.empty()) return;
-  topic_ = std::clamp(topic, 1, static_cast<int>(topics_.size()));
+  topic_ = std::clamp(NumberOf(topic), 1, static_cast<int>(topics_.size()));
   const HelpText& help = topics_[static_cast<std::size_t>(topic_ - 1)];
   lines_ = WrapText(help.text, Interior().Width() - 2 * kMargin);
   top_ = 0;
@@ -102,7 +102,7 @@ Command HelpWindow::RunIndex() {
   for (;;) {
     const Command command = index.Run();
     if (command == cmdSelect) {
-      ShowHelpTopic(index.HighlightedItem());
+      ShowHelpTopic(TopicNumbered(index.HighlightedItem()));
       return cmdSelect;
     }
     if (command == cmdQuit || command == cmdExit) return command;

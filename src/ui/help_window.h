@@ -19,11 +19,10 @@ struct HelpText {
 
 class HelpWindow : public Window {
  public:
-  // Topic n is topics[n - 1].
+  // Topic n is topics[n - 1]; a topic past them shows the last.
   HelpWindow(Box interior, const ColourSet& colours, std::span<const HelpText> topics);
 
-  void ShowHelpTopic(int topic);
-  int Topic() const { return topic_; }
+  void ShowHelpTopic(HelpTopic topic);
   // Takes keys until Esc (cmdQuit) or Alt-X (cmdExit); F1 offers the index of
   // topics, from which another topic can be chosen.
   Command Run();

@@ -194,7 +194,7 @@ Command PickList::Take(const KeyEvent& event) {
   const Command command = commands_.Lookup(event.code);
   if (command == cmdToolkitHelp) {
     typeAhead_.Reset();
-    commands_.CallHelp(this, helpIndex_);
+    commands_.CallHelp({helpTopic_});
     return cmdNone;
   }
   if (command != cmdNone) return end(command);

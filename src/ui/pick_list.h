@@ -34,8 +34,7 @@ class PickList : public Window {
   void SetItemMargins(int before, int after);
   // Scroll-bar arrows move a page instead of an item.
   void SetScrollByPage(bool on) { scrollByPage_ = on; }
-  void SetHelpIndex(int index) { helpIndex_ = index; }
-  int HelpIndex() const { return helpIndex_; }
+  void SetHelpTopic(HelpTopic topic) { helpTopic_ = topic; }
 
   // Shows the list and takes keys until a command of the command set ends it.
   Command Run();
@@ -72,7 +71,7 @@ class PickList : public Window {
   int marginAfter_ = 0;
   std::array<Attr, 4> markAttrs_;
   bool scrollByPage_ = false;
-  int helpIndex_ = 0;
+  HelpTopic helpTopic_ = HelpTopic::kNone;
   Command endCommand_ = cmdNone;
   TypeAhead typeAhead_;
 };

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "catalogue/class_table.h"
-#include "shell/find_dialog.h"
 #include "ui/charset.h"
+#include "ui/help_topic.h"
 #include "ui/text_wrap.h"
 
 namespace kalvor::shell {
@@ -24,8 +24,6 @@ constexpr std::size_t kTextWidth = 68;
 constexpr std::size_t kNameLength = 40;
 // A topic should read in a few pages of the window's 9 rows.
 constexpr std::size_t kMostWrappedLines = 40;
-// Class item k of the class menu has topic k + 18.
-constexpr int kFirstClassTopic = 19;
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
@@ -37,7 +35,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   }
 }
 
-const HelpTopic& Topic(int n) {
+const ui::HelpText& Topic(int n) {
   return HelpTopics()[static_cast<std::size_t>(n - 1)];
 }
 
@@ -48,8 +46,8 @@ std::string Trace(int n) {
 // The 56 topics of the steps and the classes, then Find's.
 TEST(HelpTopicsTest, ThereAre57) {
   EXPECT_EQ(HelpTopics().size(), 57u);
-  EXPECT_EQ(kHelpTopicCount, 57);
-  EXPECT_EQ(Topic(kFindHelpTopic).name, "Finding a unit");
+  EXPECT_EQ(ui::kHelpTopicCount, 57);
+  EXPECT_EQ(Topic(ui::NumberOf(ui::HelpTopic::kFind)).name, "Finding a unit");
 }
 
 TEST(HelpTopicsTest, NamesAreShortUniqueAndOnOneLine) {
@@ -148,9 +146,11 @@ TEST(HelpTopicsTest, NoMarkOrControlBytes) {
 TEST(HelpTopicsTest, ClassTopicsFollowTheClassMenu) {
   const auto classes = catalogue::ClassTable();
   ASSERT_EQ(classes.size(), 38u);
-  ASSERT_EQ(kFirstClassTopic + static_cast<int>(classes.size()), kFindHelpTopic);
+  // The class topics end where Find's begins.
+  const int classCount = static_cast<int>(classes.size());
+  ASSERT_EQ(ui::NumberOf(ui::ClassTopic(classCount)) + 1, ui::NumberOf(ui::HelpTopic::kFind));
   for (std::size_t k = 0; k < classes.size(); ++k) {
-    const int n = kFirstClassTopic + static_cast<int>(k);
+    const int n = ui::NumberOf(ui::ClassTopic(static_cast<int>(k) + 1));
     SCOPED_TRACE(Trace(n));
     EXPECT_EQ(Topic(n).name, classes[k].text);
     EXPECT_NE(Topic(n).text.find(classes[k].text), std::string_view::npos)
