@@ -10,6 +10,7 @@
 
 namespace {
 
+using kalvor::engine::Notation;
 using kalvor::engine::ParseNumber;
 using kalvor::engine::ResultText;
 using kalvor::engine::ScientificText;
@@ -40,11 +41,11 @@ const std::vector<long double>& Values() {
 // Range(0) is the width, Range(1) is 1 for ten notation.
 void BM_ResultText(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
-  const bool ten = state.range(1) != 0;
+  const Notation notation = state.range(1) != 0 ? Notation::kTen : Notation::kE;
   const auto& values = Values();
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = ResultText(values[i], width, ten);
+    std::string text = ResultText(values[i], width, notation);
     benchmark::DoNotOptimize(text);
     if (++i == values.size()) i = 0;
   }
@@ -62,10 +63,10 @@ void BM_ResultTextOfValue(benchmark::State& state) {
   const long double value = Values()[static_cast<std::size_t>(state.range(0))];
   const int width = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    std::string text = ResultText(value, width, false);
+    std::string text = ResultText(value, width, Notation::kE);
     benchmark::DoNotOptimize(text);
   }
-  state.SetLabel(ResultText(value, width, false));
+  state.SetLabel(ResultText(value, width, Notation::kE));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ResultTextOfValue)

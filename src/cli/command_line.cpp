@@ -30,10 +30,10 @@ Report Printing(std::string_view text) {
 }
 
 ConversionStyle StyleOf(const Invocation& invocation, const Console& console) {
-  bool tenNotation = shell::StoredNotationMode() == 0;
-  if (invocation.notation == NotationChoice::kE) tenNotation = false;
-  if (invocation.notation == NotationChoice::kTen) tenNotation = true;
-  return {console.charset, tenNotation, invocation.terse};
+  engine::Notation notation = shell::StoredNotationMode();
+  if (invocation.notation == NotationChoice::kE) notation = engine::Notation::kE;
+  if (invocation.notation == NotationChoice::kTen) notation = engine::Notation::kTen;
+  return {console.charset, notation, invocation.terse};
 }
 
 Report Run(const Invocation& invocation, const Console& console) {

@@ -103,11 +103,11 @@ void AppendLine(std::string& out, std::string_view value, const SearchEntry& fro
 }
 
 std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
-                                                     long double value, bool tenNotation) {
+                                                     long double value, engine::Notation notation) {
   if (from.kind == EntryKind::kTemperatureScale) {
     return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
   }
-  return engine::Convert(*from.screen, from.item, toItem, value, tenNotation);
+  return engine::Convert(*from.screen, from.item, toItem, value, notation);
 }
 
 // VALUE FROM: a row for every unit FROM converts to. The first step is
@@ -144,7 +144,7 @@ Report Table(const SearchEntry& from, long double value, const ConversionStyle& 
       if (route->next != engine::NextStep::kDirect) {
         result = engine::FromBase(*route, to, base.value);
       }
-      const auto shown = engine::ShowAs(*route, to, result.value, style.tenNotation);
+      const auto shown = engine::ShowAs(*route, to, result.value, style.notation);
       if (result.outcome != engine::StepOutcome::kAccepted) {
         refused(shown.unitText,
                 engine::RefusalMessage(result.outcome, engine::StepSide::kFromBase));
@@ -188,7 +188,7 @@ Report Converter::Convert(std::string_view value, std::string_view from,
   if (!to) return Table(*units.from, *number, style_);
 
   Report report;
-  const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.tenNotation);
+  const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.notation);
   if (!result) return report.Fail(kMisused, "no such conversion");
   if (!result->Accepted()) return report.Fail(kRefused, result->Message());
   AppendLine(report.out, Trimmed(value), *units.from, *result, style_);

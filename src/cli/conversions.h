@@ -12,13 +12,14 @@
 #include "cli/output_text.h"
 #include "cli/report.h"
 #include "cli/unit_lookup.h"
+#include "engine/number_text.h"
 
 namespace kalvor::cli {
 
 struct ConversionStyle {
   OutputCharset charset = OutputCharset::kUtf8;
-  bool tenNotation = true;  // scientific results in ten notation, else E notation
-  bool terse = false;       // the number text alone
+  engine::Notation notation = engine::Notation::kTen;  // of scientific results
+  bool terse = false;                                  // the number text alone
 };
 
 // Keeps the units it has looked up, so that a batch of lines naming the

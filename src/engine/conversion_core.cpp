@@ -76,26 +76,26 @@ StepResult FromBase(const Route& route, int toItem, long double base) {
   return CheckedQuotient(base, Item(route.offered, toItem).factor.Value());
 }
 
-ShownResult ShowAs(const Route& route, int toItem, long double value, bool tenNotation) {
+ShownResult ShowAs(const Route& route, int toItem, long double value, Notation notation) {
   const std::string_view unitText =
       route.next == NextStep::kDirect ? route.directName : Item(route.offered, toItem).text;
-  return {ResultText(value, route.resultWidth, tenNotation), unitText};
+  return {ResultText(value, route.resultWidth, notation), unitText};
 }
 
 std::optional<ConversionResult> Convert(const ScreenDescription& screen, int fromItem, int toItem,
-                                        long double value, bool tenNotation) {
+                                        long double value, Notation notation) {
   const std::optional<Route> route = RouteOf(screen, fromItem);
   if (!route) return std::nullopt;
   const bool direct = route->next == NextStep::kDirect;
   if (!direct && !IsItem(route->offered, toItem)) return std::nullopt;
   const StepResult base = ToBase(*route, value);
   if (base.outcome != StepOutcome::kAccepted) return Refused(base.outcome, StepSide::kToBase);
-  if (direct) return Accepted(base.value, ShowAs(*route, 0, base.value, tenNotation));
+  if (direct) return Accepted(base.value, ShowAs(*route, 0, base.value, notation));
   const StepResult result = FromBase(*route, toItem, base.value);
   if (result.outcome != StepOutcome::kAccepted) {
     return Refused(result.outcome, StepSide::kFromBase);
   }
-  return Accepted(result.value, ShowAs(*route, toItem, result.value, tenNotation));
+  return Accepted(result.value, ShowAs(*route, toItem, result.value, notation));
 }
 
 std::optional<ConversionResult> ConvertScale(const TemperatureScreenData& screen, int fromScale,

@@ -14,6 +14,7 @@
 
 #include "engine/conversion_step.h"
 #include "engine/material_density.h"
+#include "engine/number_text.h"
 #include "engine/screen_description.h"
 #include "engine/temperature.h"
 #include "engine/unit.h"
@@ -58,9 +59,8 @@ struct ShownResult {
 
 // An accepted value of the route's last step as shown: for kDirect the base
 // value under the direct name (`toItem` is not used), otherwise the result in
-// to-item `toItem`. `tenNotation`: scientific results in ten notation rather
-// than E notation.
-ShownResult ShowAs(const Route& route, int toItem, long double value, bool tenNotation);
+// to-item `toItem`, scientific results in `notation`.
+ShownResult ShowAs(const Route& route, int toItem, long double value, Notation notation);
 
 // A whole conversion: accepted and shown, or refused in one of its steps.
 struct ConversionResult {
@@ -77,7 +77,7 @@ struct ConversionResult {
 // the from-item offers (ignored for a direct item), exactly as the screen
 // converts it. Nothing when an item is not on the screen or not offered.
 std::optional<ConversionResult> Convert(const ScreenDescription& screen, int fromItem, int toItem,
-                                        long double value, bool tenNotation);
+                                        long double value, Notation notation);
 
 // `value` on scale item `fromScale` converted to scale item `toScale`, as the
 // temperature screen shows it: four decimals, raised to the scale's absolute

@@ -21,10 +21,6 @@ std::unique_ptr<ui::PickList> OpenUnitList(const UnitListSettings& settings) {
                               });
 }
 
-bool TenNotation() {
-  return NotationMode() == 0;
-}
-
 // Runs a to-list until a unit is chosen or the user leaves; then converts the
 // base value into the chosen unit. A result to show, or nothing: the user
 // left, the step was refused (its message shown), or the step to the base
@@ -42,7 +38,7 @@ std::optional<ShownResult> RunToLoop(ui::PickList& list, const Route& route,
     TakeDismissingKey();
     return std::nullopt;
   }
-  return ShowAs(route, item, result.value, TenNotation());
+  return ShowAs(route, item, result.value, NotationMode());
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void RunConversionScreen(const ScreenDescription& screen, std::string_view class
       TakeDismissingKey();
       return;
     }
-    ShowResult(ShowAs(*route, 0, base.value, TenNotation()));
+    ShowResult(ShowAs(*route, 0, base.value, NotationMode()));
     return;
   }
   if (route->next == NextStep::kSameWindow) {

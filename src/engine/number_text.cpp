@@ -69,10 +69,10 @@ std::string TenNotationText(std::string_view scientific) {
   return text;
 }
 
-std::string ResultText(long double value, int width, bool tenNotation) {
+std::string ResultText(long double value, int width, Notation notation) {
   if (value >= static_cast<long double>(kFixedUpper) || value < kFixedLower) {
     const std::string scientific = ScientificText(value, width);
-    return tenNotation ? TenNotationText(scientific) : scientific;
+    return notation == Notation::kTen ? TenNotationText(scientific) : scientific;
   }
   std::string text = FixedText(value, 9, 7);
   while (!text.empty() && text.back() == '0') text.pop_back();

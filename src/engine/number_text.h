@@ -2,6 +2,7 @@
 // of the locale.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,12 @@ std::string ScientificText(long double value, int width);
 // A scientific text with its exponent in superscript codes after " x 10".
 std::string TenNotationText(std::string_view scientific);
 
+// How a scientific result reads: " 1.5 x 10³" (ten notation, as shipped) or
+// " 1.5E+0003". The numbers are the program file's byte for it.
+enum class Notation : std::uint8_t { kTen = 0, kE = 1 };
+
 // The text a result is shown with: fixed point with up to 9 decimals for
-// 0.0001 <= value < 1E+9, otherwise scientific, in ten notation when
-// `tenNotation` is set.
-std::string ResultText(long double value, int width, bool tenNotation);
+// 0.0001 <= value < 1E+9, otherwise scientific in `notation`.
+std::string ResultText(long double value, int width, Notation notation);
 
 }  // namespace kalvor::engine

@@ -5,14 +5,14 @@ namespace kalvor::engine {
 long double EnteredValue = 0;
 
 namespace {
-int g_notationMode = 0;
+Notation g_notation = Notation::kTen;
 }
 
-int NotationMode() {
-  return g_notationMode;
+Notation NotationMode() {
+  return g_notation;
 }
-void SetNotationMode(int mode) {
-  g_notationMode = mode;
+void SetNotationMode(Notation notation) {
+  g_notation = notation;
 }
 
 }  // namespace kalvor::engine

@@ -3,12 +3,14 @@
 // starts at 0.
 #pragma once
 
+#include "engine/number_text.h"
+
 namespace kalvor::engine {
 
 extern long double EnteredValue;
 
-// 0: ten notation (as shipped), 1: E notation.
-int NotationMode();
-void SetNotationMode(int mode);
+// The notation of the results shown: ten notation as shipped.
+Notation NotationMode();
+void SetNotationMode(Notation notation);
 
 }  // namespace kalvor::engine

@@ -23,12 +23,16 @@ std::array<unsigned char, kConfigMarkerSize> ConfigMarker() {
   return marker;
 }
 
-int StoredNotationMode() {
-  return g_kalvorConfigRecord[kNotationModeOffset] == 1 ? 1 : 0;
+// Any byte but E notation's reads as ten notation, as shipped.
+engine::Notation StoredNotationMode() {
+  return g_kalvorConfigRecord[kNotationModeOffset] ==
+                 static_cast<unsigned char>(engine::Notation::kE)
+             ? engine::Notation::kE
+             : engine::Notation::kTen;
 }
 
-void SetStoredNotationMode(int mode) {
-  g_kalvorConfigRecord[kNotationModeOffset] = static_cast<unsigned char>(mode == 1 ? 1 : 0);
+void SetStoredNotationMode(engine::Notation notation) {
+  g_kalvorConfigRecord[kNotationModeOffset] = static_cast<unsigned char>(notation);
 }
 
 }  // namespace kalvor::shell

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/number_text.h"
+
 namespace kalvor::shell {
 
 inline constexpr std::size_t kConfigRecordSize = 117;
@@ -21,8 +23,8 @@ std::span<unsigned char, kConfigRecordSize> ConfigRecord();
 // the program holds it only once.
 std::array<unsigned char, kConfigMarkerSize> ConfigMarker();
 
-// 0: ten notation (as shipped), 1: E notation.
-int StoredNotationMode();
-void SetStoredNotationMode(int mode);
+// The byte at kNotationModeOffset: 0 ten notation (as shipped), 1 E notation.
+engine::Notation StoredNotationMode();
+void SetStoredNotationMode(engine::Notation notation);
 
 }  // namespace kalvor::shell

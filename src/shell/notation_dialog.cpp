@@ -13,6 +13,9 @@ namespace kalvor::shell {
 namespace {
 
 constexpr std::size_t kBufferSize = 4096;
+// The notation list's items.
+constexpr int kEItem = 1;
+constexpr int kTenItem = 2;
 
 std::string& ProgramPath() {
   static std::string path;
@@ -54,15 +57,16 @@ void StoreConfiguration() {
 }
 
 void NotationDialog(ui::PickList& list) {
-  list.SetInitialItem(engine::NotationMode() == 1 ? 1 : 2);
+  list.SetInitialItem(engine::NotationMode() == engine::Notation::kE ? kEItem : kTenItem);
   list.Show();
   ui::Command command = ui::cmdNone;
   for (;;) {
     command = list.Run();
     if (command == ui::cmdSelect) {
-      const int mode = list.HighlightedItem() == 1 ? 1 : 0;
-      engine::SetNotationMode(mode);
-      SetStoredNotationMode(mode);
+      const engine::Notation notation =
+          list.HighlightedItem() == kEItem ? engine::Notation::kE : engine::Notation::kTen;
+      engine::SetNotationMode(notation);
+      SetStoredNotationMode(notation);
       StoreConfiguration();
     } else if (command == ui::cmdHelp) {
       ShowHelp(ui::HelpTopic::kNotation);

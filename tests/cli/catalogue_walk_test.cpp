@@ -101,7 +101,7 @@ TEST(CatalogueWalkTest, EveryUnitConvertsToItsBaseUnitAsTheResultWindowShowsIt) 
       ASSERT_TRUE(route);
       const int to = route->next == engine::NextStep::kDirect ? 0 : BaseItem(route->offered);
       ASSERT_TRUE(route->next == engine::NextStep::kDirect || to > 0) << conversion.text << from;
-      const auto result = engine::Convert(*screen, from, to, 1, /*tenNotation=*/true);
+      const auto result = engine::Convert(*screen, from, to, 1, engine::Notation::kTen);
       ASSERT_TRUE(result && result->Accepted());
       walk.Add(conversion.text, screen->from.units[static_cast<std::size_t>(from - 1)].text,
                result->shown.unitText, *result);

@@ -87,35 +87,36 @@ TEST(ConversionCoreTest, ConversionsAreShownOrRefused) {
     std::string_view from;
     long double value;
     std::string_view to;
-    bool tenNotation;
+    Notation notation;
     StepOutcome outcome;
     StepSide side;              // when refused
     std::string_view shown;     // the number text, or the message
     std::string_view unitText;  // when accepted
   } cases[] = {
       {"fixed point", &catalogue::kAccelerationScreen, "free fall, standard (g)", 1,
-       "feet per second squared (ft/s²)", false, StepOutcome::kAccepted, StepSide::kToBase,
+       "feet per second squared (ft/s²)", Notation::kE, StepOutcome::kAccepted, StepSide::kToBase,
        "32.174048556", "feet per second squared (ft/s²)"},
-      {"E notation", &catalogue::kLengthScreen, "exametre (Em)", 1, "attometre (am)", false,
+      {"E notation", &catalogue::kLengthScreen, "exametre (Em)", 1, "attometre (am)", Notation::kE,
        StepOutcome::kAccepted, StepSide::kToBase, " 1.00000000000E+0036", "attometre (am)"},
-      {"ten notation", &catalogue::kLengthScreen, "exametre (Em)", 1, "attometre (am)", true,
-       StepOutcome::kAccepted, StepSide::kToBase, " 1.00000000000 x 10³⁶", "attometre (am)"},
-      {"direct product", &catalogue::kAngleScreen, "grade (to degrees)", 100, "", false,
+      {"ten notation", &catalogue::kLengthScreen, "exametre (Em)", 1, "attometre (am)",
+       Notation::kTen, StepOutcome::kAccepted, StepSide::kToBase, " 1.00000000000 x 10³⁶",
+       "attometre (am)"},
+      {"direct product", &catalogue::kAngleScreen, "grade (to degrees)", 100, "", Notation::kE,
        StepOutcome::kAccepted, StepSide::kToBase, "90", "degree (angular)"},
-      {"direct quotient", &catalogue::kAngleScreen, "degree (angular)", 90, "", false,
+      {"direct quotient", &catalogue::kAngleScreen, "degree (angular)", 90, "", Notation::kE,
        StepOutcome::kAccepted, StepSide::kToBase, "100", "grade"},
       {"too large into the base unit", &catalogue::kLengthScreen, "exametre (Em)", 9E+999L,
-       "metre (m)", false, StepOutcome::kTooLarge, StepSide::kToBase, kGreater, ""},
+       "metre (m)", Notation::kE, StepOutcome::kTooLarge, StepSide::kToBase, kGreater, ""},
       {"too large out of the base unit", &catalogue::kLengthScreen, "metre (m)", 9E+999L,
-       "attometre (am)", false, StepOutcome::kTooLarge, StepSide::kFromBase, kGreater, ""},
-      {"negative", &catalogue::kLengthScreen, "metre (m)", -1, "foot (ft)", false,
+       "attometre (am)", Notation::kE, StepOutcome::kTooLarge, StepSide::kFromBase, kGreater, ""},
+      {"negative", &catalogue::kLengthScreen, "metre (m)", -1, "foot (ft)", Notation::kE,
        StepOutcome::kNegative, StepSide::kToBase, kLess, ""},
-      {"negative, direct quotient", &catalogue::kAngleScreen, "degree (angular)", -90, "", false,
-       StepOutcome::kNegative, StepSide::kToBase, kLess, ""},
+      {"negative, direct quotient", &catalogue::kAngleScreen, "degree (angular)", -90, "",
+       Notation::kE, StepOutcome::kNegative, StepSide::kToBase, kLess, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto result = ConvertByText(*c.screen, c.from, c.value, c.to, c.tenNotation);
+    const auto result = ConvertByText(*c.screen, c.from, c.value, c.to, c.notation);
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(result->outcome, c.outcome);
     if (result->Accepted()) {
@@ -149,8 +150,8 @@ TEST(ConversionCoreTest, OnlyOfferedUnitsConvert) {
     EXPECT_FALSE(ConvertByText(*c.screen, c.from, 1, c.to).has_value());
   }
   const auto& screen = catalogue::kLengthScreen;
-  EXPECT_FALSE(Convert(screen, 1, 0, 1, false).has_value());
-  EXPECT_FALSE(Convert(screen, 1, static_cast<int>(screen.from.units.size()) + 1, 1, false));
+  EXPECT_FALSE(Convert(screen, 1, 0, 1, Notation::kE).has_value());
+  EXPECT_FALSE(Convert(screen, 1, static_cast<int>(screen.from.units.size()) + 1, 1, Notation::kE));
 }
 
 // The texts and floors are the temperature test's part.

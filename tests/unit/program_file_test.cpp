@@ -284,10 +284,10 @@ TEST(ConfigRecordTest, TheRecordStartsWithItsMarkerAndShipsTenNotation) {
   EXPECT_EQ(std::string(marker.begin() + 1, marker.begin() + 7), "KALVOR");
   EXPECT_EQ(marker[7], 0);
   EXPECT_EQ(marker[8], 0);
-  EXPECT_EQ(StoredNotationMode(), 0);
-  SetStoredNotationMode(1);
+  EXPECT_EQ(StoredNotationMode(), engine::Notation::kTen);
+  SetStoredNotationMode(engine::Notation::kE);
   EXPECT_EQ(record[9], 1);
-  SetStoredNotationMode(0);
+  SetStoredNotationMode(engine::Notation::kTen);
 }
 
 }  // namespace

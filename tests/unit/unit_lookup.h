@@ -31,11 +31,11 @@ inline std::optional<engine::Route> RouteByText(const engine::ScreenDescription&
 // offers (any text for a direct item); nothing when either is not there.
 inline std::optional<engine::ConversionResult> ConvertByText(
     const engine::ScreenDescription& screen, std::string_view from, long double value,
-    std::string_view to, bool tenNotation = false) {
+    std::string_view to, engine::Notation notation = engine::Notation::kE) {
   const std::optional<engine::Route> route = RouteByText(screen, from);
   if (!route) return std::nullopt;
   return engine::Convert(screen, ItemOf(screen.from.units, from), ItemOf(route->offered, to), value,
-                         tenNotation);
+                         notation);
 }
 
 }  // namespace kalvor::testing_support
