@@ -69,7 +69,7 @@ bool FilterList::Edit(const KeyEvent& event) {
       Beep();
       return true;
     }
-    line_.insert(cursor_++, 1, static_cast<char>(event.code));
+    line_.insert(cursor_++, 1, CharOf(event.code));
   } else {
     switch (event.code) {
       case key::kLeft:

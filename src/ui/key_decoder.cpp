@@ -146,7 +146,7 @@ KeyDecoder::Step KeyDecoder::ScanOne(std::string_view bytes, bool quiet) const {
   if (c == '\r' || c == '\n') return {Scan::kKey, 1, {key::kEnter}};
   if (c == 0x7F || c == 0x08) return {Scan::kKey, 1, {key::kBackspace}};
   if (c == '\t') return {Scan::kKey, 1, {key::kTab}};
-  if (c >= 0x20 && c < 0x7F) return {Scan::kKey, 1, {c}};
+  if (c >= 0x20 && c < 0x7F) return {Scan::kKey, 1, {KeyCode{c}}};
   if (c < 0x80) return {Scan::kDrop, 1};  // other control characters mean nothing here
   return ScanNonAscii(bytes, quiet);
 }

@@ -199,7 +199,7 @@ Command PickList::Take(const KeyEvent& event) {
   }
   if (command != cmdNone) return end(command);
   if (IsPrintable(event.code)) {
-    MoveTo(typeAhead_.Type(static_cast<char>(event.code), highlighted_, layout_.Count(),
+    MoveTo(typeAhead_.Type(CharOf(event.code), highlighted_, layout_.Count(),
                            [this](int item) { return ShownText(item); }));
     return cmdNone;
   }

@@ -36,7 +36,7 @@ Key Mouse(MouseButton button, int row, int col) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Key& k) {
-  out << "0x" << std::hex << k.code << std::dec;
+  out << "0x" << std::hex << CodeOf(k.code) << std::dec;
   if (k.code == key::kMouse)
     out << " button " << static_cast<int>(k.button) << " at " << k.row << "," << k.col;
   return out;
@@ -82,7 +82,7 @@ void Check(const std::vector<Case>& cases, bool utf8 = true) {
 
 TEST(KeyDecoderTest, CharactersAndControlKeys) {
   Check({
-      {"printable ASCII", "a5 ~", {{'a'}, {'5'}, {' '}, {'~'}}},
+      {"printable ASCII", "a5 ~", {{CharKey('a')}, {CharKey('5')}, {CharKey(' ')}, {CharKey('~')}}},
       {"Enter, both ends of line", "\r\n", {{key::kEnter}, {key::kEnter}}},
       {"Backspace, both codes", std::string("\x7F\x08"), {{key::kBackspace}, {key::kBackspace}}},
       {"Tab", "\t", {{key::kTab}}},
@@ -90,7 +90,7 @@ TEST(KeyDecoderTest, CharactersAndControlKeys) {
        std::string("\0\x01\x1F"
                    "1",
                    4),
-       {{'1'}}},
+       {{CharKey('1')}}},
   });
 }
 
@@ -101,7 +101,7 @@ TEST(KeyDecoderTest, EscAltAndTheTerminalsKeys) {
       {"Esc before a key that is no letter",
        "\x1B"
        "1",
-       {{key::kEsc}, {'1'}}},
+       {{key::kEsc}, {CharKey('1')}}},
       {"Esc twice", "\x1B\x1B", {{key::kEsc}, {key::kEsc}}},
       {"the description's keys",
        "\x1BOP\x1BOQ\x1B[2~\x1B[3~\x1B[5~\x1BOM",
@@ -123,24 +123,24 @@ TEST(KeyDecoderTest, SequencesNoKeyMakesGoWhole) {
       {"another terminal's End and F13",
        "\x1B[4~\x1B[25~"
        "1",
-       {{'1'}}},
+       {{CharKey('1')}}},
       {"a modified cursor key",
        "\x1B[1;5A"
        "1",
-       {{'1'}}},
+       {{CharKey('1')}}},
       {"the Linux console's F1",
        "\x1B[[A"
        "1",
-       {{'1'}}},
+       {{CharKey('1')}}},
       {"keypad keys in application mode",
        "\x1BOj\x1BO2P"
        "1",
-       {{'1'}}},
-      {"bracketed paste marks", "\x1B[200~12\x1B[201~", {{'1'}, {'2'}}},
-      {"a sequence cut off at the end", "1\x1B[12;", {{'1'}}},
+       {{CharKey('1')}}},
+      {"bracketed paste marks", "\x1B[200~12\x1B[201~", {{CharKey('1')}, {CharKey('2')}}},
+      {"a sequence cut off at the end", "1\x1B[12;", {{CharKey('1')}}},
       {"broken off by a control byte", "\x1B[12\r", {{key::kEnter}}},
       {"broken off by Esc", "\x1B[12\x1Bx", {{key::kAltX}}},
-      {"far longer than any key", "\x1B[" + std::string(5000, '9') + "~5", {{'5'}}},
+      {"far longer than any key", "\x1B[" + std::string(5000, '9') + "~5", {{CharKey('5')}}},
   });
 }
 
@@ -149,52 +149,56 @@ TEST(KeyDecoderTest, EveryMouseFormIsTakenWhole) {
   constexpr auto kRight = MouseButton::kRight;
   Check({
       // ESC [ M, then button, column and row, each plus 32.
-      {"X10 left press and release", "\x1B[M *%\x1B[M#*%0", {Mouse(kLeft, 5, 10), {'0'}}},
-      {"X10 right press", "\x1B[M\"*%0", {Mouse(kRight, 5, 10), {'0'}}},
+      {"X10 left press and release", "\x1B[M *%\x1B[M#*%0", {Mouse(kLeft, 5, 10), {CharKey('0')}}},
+      {"X10 right press", "\x1B[M\"*%0", {Mouse(kRight, 5, 10), {CharKey('0')}}},
       {"X10 wheel",
        "\x1B[M`*%\x1B[Ma*%",
        {Mouse(MouseButton::kWheelUp, 5, 10), Mouse(MouseButton::kWheelDown, 5, 10)}},
       {"X10 with Shift held", "\x1B[M$*%", {Mouse(kLeft, 5, 10)}},
-      {"X10 motion", "\x1B[M@*%0", {{'0'}}},
-      {"X10 column 0", "\x1B[M  %0", {{'0'}}},
-      {"X10 beyond the screen", "\x1B[M \xFF%0", {{'0'}}},
-      {"SGR press and release", "\x1B[<0;10;5M\x1B[<0;10;5m0", {Mouse(kLeft, 5, 10), {'0'}}},
+      {"X10 motion", "\x1B[M@*%0", {{CharKey('0')}}},
+      {"X10 column 0", "\x1B[M  %0", {{CharKey('0')}}},
+      {"X10 beyond the screen", "\x1B[M \xFF%0", {{CharKey('0')}}},
+      {"SGR press and release",
+       "\x1B[<0;10;5M\x1B[<0;10;5m0",
+       {Mouse(kLeft, 5, 10), {CharKey('0')}}},
       {"SGR right and wheel",
        "\x1B[<2;80;25M\x1B[<65;1;1M",
        {Mouse(kRight, 25, 80), Mouse(MouseButton::kWheelDown, 1, 1)}},
-      {"SGR middle button", "\x1B[<1;10;5M0", {{'0'}}},
-      {"urxvt press and release", "\x1B[32;10;5M\x1B[35;10;5M0", {Mouse(kLeft, 5, 10), {'0'}}},
+      {"SGR middle button", "\x1B[<1;10;5M0", {{CharKey('0')}}},
+      {"urxvt press and release",
+       "\x1B[32;10;5M\x1B[35;10;5M0",
+       {Mouse(kLeft, 5, 10), {CharKey('0')}}},
       {"urxvt right", "\x1B[34;10;5M", {Mouse(kRight, 5, 10)}},
   });
 }
 
 TEST(KeyDecoderTest, MouseReportsOffTheScreenOrTooLargeAreDropped) {
   Check({
-      {"past the last column", "\x1B[<0;81;5M0", {{'0'}}},
-      {"past the last row", "\x1B[<0;10;26M0", {{'0'}}},
-      {"row 0", "\x1B[<0;10;0M0", {{'0'}}},
-      {"2^31", "\x1B[<0;2147483648;5M0", {{'0'}}},
-      {"2^32 + 5 does not wrap to 5", "\x1B[<0;10;4294967301M0", {{'0'}}},
-      {"sixty digits", "\x1B[<0;" + std::string(60, '9') + ";5M0", {{'0'}}},
-      {"a huge button", "\x1B[<4294967296;10;5M0", {{'0'}}},
-      {"urxvt, huge", "\x1B[32;99999999999;5M0", {{'0'}}},
-      {"too few numbers", "\x1B[<0;10M0", {{'0'}}},
+      {"past the last column", "\x1B[<0;81;5M0", {{CharKey('0')}}},
+      {"past the last row", "\x1B[<0;10;26M0", {{CharKey('0')}}},
+      {"row 0", "\x1B[<0;10;0M0", {{CharKey('0')}}},
+      {"2^31", "\x1B[<0;2147483648;5M0", {{CharKey('0')}}},
+      {"2^32 + 5 does not wrap to 5", "\x1B[<0;10;4294967301M0", {{CharKey('0')}}},
+      {"sixty digits", "\x1B[<0;" + std::string(60, '9') + ";5M0", {{CharKey('0')}}},
+      {"a huge button", "\x1B[<4294967296;10;5M0", {{CharKey('0')}}},
+      {"urxvt, huge", "\x1B[32;99999999999;5M0", {{CharKey('0')}}},
+      {"too few numbers", "\x1B[<0;10M0", {{CharKey('0')}}},
   });
 }
 
 TEST(KeyDecoderTest, EveryNonAsciiCharacterIsOneKey) {
   const Key other{key::kNonAscii};
   Check({
-      {"two, three and four bytes", "é€😀a", {other, other, other, {'a'}}},
+      {"two, three and four bytes", "é€😀a", {other, other, other, {CharKey('a')}}},
       {"a byte that starts no character",
        "\xFF\x80"
        "a",
-       {other, other, {'a'}}},
+       {other, other, {CharKey('a')}}},
       {"a character cut short",
        "\xE2\x82"
        "a",
-       {other, {'a'}}},
-      {"a character cut off at the end", "a\xE2\x82", {{'a'}, other}},
+       {other, {CharKey('a')}}},
+      {"a character cut off at the end", "a\xE2\x82", {{CharKey('a')}, other}},
   });
   Check({{"without UTF-8 every byte is one", "é", {other, other}}}, false);
 }

@@ -16,7 +16,9 @@ constexpr std::size_t kLength = 15;
 
 // Keys in order: characters as typed, then other keys by their codes.
 std::vector<KeyCode> Typed(std::string_view text) {
-  return {text.begin(), text.end()};
+  std::vector<KeyCode> keys;
+  for (const char c : text) keys.push_back(CharKey(c));
+  return keys;
 }
 std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -79,7 +81,7 @@ TEST(LineEditorTest, TheTextIsPristineUntilAnEditAndInsertModeComesFirst) {
   LineEditor editor("12", kLength, kNumber);
   EXPECT_TRUE(editor.Pristine());
   EXPECT_FALSE(editor.Overwrite());
-  editor.Apply('x');  // refused
+  editor.Apply(CharKey('x'));  // refused
   EXPECT_TRUE(editor.Pristine());
   editor.Apply(key::kInsert);
   EXPECT_FALSE(editor.Pristine());
