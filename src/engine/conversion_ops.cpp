@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/colours.h"
 #include "engine/marks.h"
 #include "engine/number_parse.h"
 #include "engine/program_services.h"
@@ -12,12 +13,6 @@
 
 namespace kalvor::engine {
 namespace {
-
-constexpr ui::Attr kNameAttr{0x70, 0x70};
-constexpr ui::Attr kResultAttr{0x0A, 0x0F};
-constexpr ui::Attr kMessageAttr{0xE0, 0x70};
-constexpr ui::Attr kDirectMessageAttr{0xE4, 0x70};
-constexpr ui::Attr kInvisible{0x77, 0x11};
 
 constexpr std::string_view kNumberPicture = " +-.0123456789Ee";
 constexpr std::size_t kNumberLength = 15;
@@ -40,7 +35,7 @@ void EnterValue(std::string_view unitText) {
   field.SetHelpTopic(ui::HelpTopic::kValueField);
   ui::Window& window = ValueWindow();
   window.Clear();
-  window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
+  window.WriteCentred(Padded(StripMarks(unitText)), 4, kUnitNameAttr);
   window.Show();
   std::string text = EditText(EnteredValue, kNumberLength);
   long double entered = EnteredValue;
@@ -60,7 +55,7 @@ void EnterValue(std::string_view unitText) {
 }
 
 void ShowDirectMessage(std::string_view text) {
-  const ui::ScreenNote note(text, 12, 16, kDirectMessageAttr);
+  const ui::ScreenNote note(text, 12, 16, kScreenMessageAttr);
   ui::WaitForInput();
 }
 
@@ -108,11 +103,11 @@ void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::strin
   ui::Window& window = ResultWindow();
   window.Clear();
   window.WriteCentred(Padded(number), 2, numberAttr);
-  window.WriteCentred(Padded(StripMarks(unitText)), 4, kNameAttr);
+  window.WriteCentred(Padded(StripMarks(unitText)), 4, kUnitNameAttr);
   window.Show();
   ui::HideCursor();
   const ui::EntryField::Attrs saved = field.GetAttrs();
-  field.SetAttrs({kInvisible, kInvisible, kInvisible});
+  field.SetAttrs({kInvisibleAttr, kInvisibleAttr, kInvisibleAttr});
   std::string scratch;
   const ui::Command command = field.Edit(scratch, {15, 33, 1}, 1, kAnyCharacter, nullptr);
   field.SetAttrs(saved);
@@ -129,7 +124,7 @@ void ShowResult(const ShownResult& result) {
 }
 
 void ShowTemperature(const ShownResult& result) {
-  ShowInResultWindow(result.text, kNameAttr, result.unitText);
+  ShowInResultWindow(result.text, kUnitNameAttr, result.unitText);
 }
 
 }  // namespace kalvor::engine

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/colours.h"
 #include "engine/conversion_core.h"
 #include "engine/program_services.h"
 #include "engine/shared_windows.h"
@@ -38,32 +39,25 @@ void ShowMaterialDensity(const ShownDensity& shown) {
   const auto& texts = shown.texts;
   // clang-format off
   static const LayoutText kHeadings[] = {
-      {9,  8, {0x70, 0x70}, "      Weight per Unit Volume              Volume per Unit Weight  "},
-      {11, 8, {0x71, 0x70}, "   Grams      Kilograms      Pound                                "},
-      {12, 8, {0x71, 0x70}, "    per          per          per      Cubic metre      Cubic foot"},
-      {13, 8, {0x71, 0x70}, "   Cubic        Cubic        cubic         per              per   "},
-      {14, 8, {0x71, 0x70}, "Centimetre,     Metre,       foot,        tonne,            ton,  "},
-      {15, 8, {0x71, 0x70}, "   g/cm³        Kg/m³        lb/ft³      m³/tonne         ft³/ton "_pc},
+      {9,  8, kDensityHeadingAttr, "      Weight per Unit Volume              Volume per Unit Weight  "},
+      {11, 8, kDensityUnitAttr,    "   Grams      Kilograms      Pound                                "},
+      {12, 8, kDensityUnitAttr,    "    per          per          per      Cubic metre      Cubic foot"},
+      {13, 8, kDensityUnitAttr,    "   Cubic        Cubic        cubic         per              per   "},
+      {14, 8, kDensityUnitAttr,    "Centimetre,     Metre,       foot,        tonne,            ton,  "},
+      {15, 8, kDensityUnitAttr,    "   g/cm³        Kg/m³        lb/ft³      m³/tonne         ft³/ton "_pc},
   };
   // clang-format on
-  window.WriteCentred("  " + std::string(shown.name) + "  ", 2, {0xE0, 0x70});
+  window.WriteCentred("  " + std::string(shown.name) + "  ", 2, kMaterialNameAttr);
   for (const LayoutText& text : kHeadings) {
     WriteOnScreen(window, text.row, text.col, text.text, text.attr);
   }
   const std::string blocks = std::string(35, '\xDC') + "    " + std::string(27, '\xDC');
-  WriteOnScreen(window, 10, 8, blocks, {0x70, 0x70});
+  WriteOnScreen(window, 10, 8, blocks, kDensityHeadingAttr);
   const std::string rule = "  " + std::string(35, '\xC4') + "     " + std::string(26, '\xC4');
-  WriteOnScreen(window, 16, 6, rule, {0x70, 0x70});
-  constexpr struct {
-    int col;
-    ui::Attr attr;
-  } kValues[5] = {{9, {0x7A, 0x70}},
-                  {23, {0x7B, 0x70}},
-                  {37, {0x7C, 0x70}},
-                  {50, {0x74, 0x70}},
-                  {66, {0x7E, 0x70}}};
+  WriteOnScreen(window, 16, 6, rule, kDensityHeadingAttr);
+  constexpr int kValueColumns[5] = {9, 23, 37, 50, 66};
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    WriteOnScreen(window, 18, kValues[i].col, texts[i], kValues[i].attr);
+    WriteOnScreen(window, 18, kValueColumns[i], texts[i], kDensityValueAttrs[i]);
   }
   window.Show();
   ui::HideCursor();

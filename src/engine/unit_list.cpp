@@ -29,7 +29,8 @@ std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int cou
 }
 
 void SetUnitListMarks(ui::PickList& list) {
-  list.SetItemMark({0x8F, 0x07}, {0x8E, 0x0F}, {0x8B, 0x01}, {0x70, 0x70});
+  list.SetItemMark(kUnitMarkColours.plain, kUnitMarkColours.si, kUnitMarkColours.second,
+                   kUnitMarkColours.third);
 }
 
 std::string_view FromTitleText(FromTitle title) {

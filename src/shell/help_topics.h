@@ -12,8 +12,8 @@
 
 #include <span>
 
+#include "ui/help_text.h"
 #include "ui/help_topic.h"
-#include "ui/help_window.h"
 
 namespace kalvor::shell {
 

@@ -16,12 +16,11 @@
 namespace kalvor::shell {
 
 using namespace kalvor::literals;
+using engine::kKeyLabelAttr;
+using engine::kKeyNameAttr;
 using engine::kMainColours;
 
 namespace {
-
-constexpr ui::Attr kKeyLabel{0x1A, 0x70};
-constexpr ui::Attr kKeyName{0x14, 0x70};
 
 constexpr std::string_view kNotationItems[] = {
     "\"E\" Notation (e.g. 1.234E+0002)",
@@ -49,14 +48,15 @@ bool MainScreen::Build(Failure& failure) {
   mainWindow_->AddTitle(" ◄► METRIC (SI) CONVERSION ◄► "_pc, ui::TitlePlace::kTopCentre);
   mainWindow_->AddTitle(" ◄►◄► "_pc, ui::TitlePlace::kBottomCentre);
   // A click on a label does what its key does.
-  mainWindow_->AddFrameLabel(" F1 ", ui::Corner::kTopLeft, 2, 0, kKeyLabel, ui::key::kF1);
-  mainWindow_->AddFrameLabel("Help ", ui::Corner::kTopLeft, 6, 0, kKeyName, ui::key::kF1);
-  mainWindow_->AddFrameLabel(" F2 ", ui::Corner::kTopRight, -13, 0, kKeyLabel, ui::key::kF2);
-  mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyName, ui::key::kF2);
-  mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabel, ui::key::kAltX);
-  mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyName, ui::key::kAltX);
-  mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabel, ui::key::kF3);
-  mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyName, ui::key::kF3);
+  mainWindow_->AddFrameLabel(" F1 ", ui::Corner::kTopLeft, 2, 0, kKeyLabelAttr, ui::key::kF1);
+  mainWindow_->AddFrameLabel("Help ", ui::Corner::kTopLeft, 6, 0, kKeyNameAttr, ui::key::kF1);
+  mainWindow_->AddFrameLabel(" F2 ", ui::Corner::kTopRight, -13, 0, kKeyLabelAttr, ui::key::kF2);
+  mainWindow_->AddFrameLabel("Options ", ui::Corner::kTopRight, -9, 0, kKeyNameAttr, ui::key::kF2);
+  mainWindow_->AddFrameLabel(" Alt-X ", ui::Corner::kBottomLeft, 2, 0, kKeyLabelAttr,
+                             ui::key::kAltX);
+  mainWindow_->AddFrameLabel("Exit ", ui::Corner::kBottomLeft, 9, 0, kKeyNameAttr, ui::key::kAltX);
+  mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabelAttr, ui::key::kF3);
+  mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyNameAttr, ui::key::kF3);
 
   ui::CommandSet& commands = engine::ListCommands();
   notationList_ = std::make_unique<ui::PickList>(

@@ -15,6 +15,11 @@ struct Attr {
   friend constexpr bool operator==(Attr, Attr) = default;
 };
 
+// With bright backgrounds on, attribute bit 7 brightens the background;
+// off, it makes the text blink. Read when an attribute is drawn.
+void SetBrightBackground(bool on);
+bool BrightBackground();
+
 // The attributes a window, a list or a field is drawn with.
 struct ColourSet {
   Attr text;       // interior text and fill

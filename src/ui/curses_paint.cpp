@@ -4,7 +4,20 @@
 #include <cstdlib>
 
 #include "ui/charset.h"
-#include "ui/screen.h"
+
+namespace kalvor::ui {
+namespace {
+bool g_brightBackground = false;
+}  // namespace
+
+void SetBrightBackground(bool on) {
+  g_brightBackground = on;
+}
+bool BrightBackground() {
+  return g_brightBackground;
+}
+
+}  // namespace kalvor::ui
 
 namespace kalvor::ui::detail {
 namespace {

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "ui/commands.h"
+#include "ui/help_text.h"
 #include "ui/window.h"
 
 namespace kalvor::ui {
-
-struct HelpText {
-  std::string_view name;
-  std::string_view text;
-};
 
 class HelpWindow : public Window {
  public:

@@ -39,7 +39,6 @@ volatile sig_atomic_t g_resized = 0;
 
 struct ScreenState {
   bool started = false;
-  bool brightBackground = false;
   int cols = 0;
   int rows = 0;
   int minCols = 80;
@@ -509,13 +508,6 @@ void HideCursor() {
 
 void NormalCursor() {
   SetCursorLook(CursorLook::kNormal);
-}
-
-void SetBrightBackground(bool on) {
-  g_state.brightBackground = on;
-}
-bool BrightBackground() {
-  return g_state.brightBackground;
 }
 
 void Beep() {

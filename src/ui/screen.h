@@ -56,10 +56,6 @@ void SetCursorLook(CursorLook look);
 CursorLook CurrentCursorLook();
 void HideCursor();
 void NormalCursor();
-// With bright backgrounds on, attribute bit 7 brightens the background;
-// off, it makes the text blink.
-void SetBrightBackground(bool on);
-bool BrightBackground();
 void Beep();
 
 // Thrown out of ReadKey when SIGINT, SIGTERM or SIGHUP asks the program to
