@@ -205,41 +205,59 @@ std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMod
   return file;
 }
 
-bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance) {
-  file.recordPosition.reset();
-  const std::size_t capacity = file.buffer.size();
+std::optional<off_t> SearchBackwards(off_t size, off_t startDistance,
+                                     std::span<const unsigned char> pattern,
+                                     std::span<unsigned char> buffer, const ReadAtFunction& readAt,
+                                     bool& readFailed) {
+  readFailed = false;
+  const std::size_t capacity = buffer.size();
   const std::size_t n = pattern.size();
-  if (n == 0 || capacity <= n) return false;
-  unsigned char* buffer = file.buffer.data();
+  if (n == 0 || capacity <= n) return std::nullopt;
+  unsigned char* bytes = buffer.data();
   // The bytes searched end here; everything before it is searched, in reads
   // of the buffer's size from the end backwards.
-  const off_t end = file.size - startDistance;
-  if (end < static_cast<off_t>(n)) return false;
+  const off_t end = size - startDistance;
+  if (end < static_cast<off_t>(n)) return std::nullopt;
   off_t position = std::max<off_t>(0, end - static_cast<off_t>(capacity));
   std::size_t length = static_cast<std::size_t>(end - position);
-  if (!ReadAt(file.fd, buffer, length, position)) {
-    Fail(file, errno, true);
-    return false;
+  if (!readAt(bytes, length, position)) {
+    readFailed = true;
+    return std::nullopt;
   }
-  std::ptrdiff_t found = SearchFront(buffer, length, pattern);
+  std::ptrdiff_t found = SearchFront(bytes, length, pattern);
   while (found < 0 && position > 0) {
     // Keep the first n bytes of what was read, right behind the next read,
     // so that a pattern lying across the two reads is found. Only the bytes
     // before the previous read are read, however close to the start.
     const off_t next = std::max<off_t>(0, position - static_cast<off_t>(capacity - n));
     const std::size_t count = static_cast<std::size_t>(position - next);
-    std::memmove(buffer + count, buffer, n);
-    if (!ReadAt(file.fd, buffer, count, next)) {
-      Fail(file, errno, true);
-      return false;
+    std::memmove(bytes + count, bytes, n);
+    if (!readAt(bytes, count, next)) {
+      readFailed = true;
+      return std::nullopt;
     }
     position = next;
     length = count + n;
-    found = SearchFront(buffer, length, pattern);
+    found = SearchFront(bytes, length, pattern);
   }
-  if (found < 0) return false;
-  file.recordPosition = position + found;
-  return true;
+  if (found < 0) return std::nullopt;
+  return position + found;
+}
+
+bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance) {
+  file.recordPosition.reset();
+  int error = 0;
+  bool readFailed = false;
+  file.recordPosition = SearchBackwards(
+      file.size, startDistance, pattern, file.buffer,
+      [&file, &error](unsigned char* into, std::size_t count, off_t offset) {
+        if (ReadAt(file.fd, into, count, offset)) return true;
+        error = errno;
+        return false;
+      },
+      readFailed);
+  if (readFailed) Fail(file, error, true);
+  return file.recordPosition.has_value();
 }
 
 void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> bytes) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,18 @@ std::optional<ProgramFile> OpenProgramFile(const std::string& path, TimeStampMod
 // Searches backwards from `startDistance` bytes before the end for
 // `pattern`; records and reports where it starts.
 bool FindMarker(ProgramFile& file, std::span<const unsigned char> pattern, off_t startDistance);
+
+// Reads exactly `count` bytes at `offset` into `into`; false on failure.
+using ReadAtFunction = std::function<bool(unsigned char* into, std::size_t count, off_t offset)>;
+
+// The search FindMarker makes, over any `size` bytes that `readAt` reads: from
+// `startDistance` bytes before the end backwards, in reads of `buffer`'s size
+// (which must exceed the pattern's), each byte read once. Where the pattern
+// starts; nothing when it is not there or a read failed (`readFailed`).
+std::optional<off_t> SearchBackwards(off_t size, off_t startDistance,
+                                     std::span<const unsigned char> pattern,
+                                     std::span<unsigned char> buffer, const ReadAtFunction& readAt,
+                                     bool& readFailed);
 
 // Removes the patched copies that stores ended before their rename (a killed
 // program) left beside the file at `path`, and no other file.

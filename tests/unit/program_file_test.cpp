@@ -28,6 +28,99 @@ namespace fs = std::filesystem;
 // A 9-byte pattern built here, so this binary holds no copy of the real one.
 const std::vector<unsigned char> kPattern = {6, 'T', 'E', 'S', 'T', 'E', 'R', 0, 0};
 
+// `size` bytes of filler (never forming the pattern) with the pattern at `at`
+// (or nowhere, for at < 0).
+std::vector<unsigned char> Filler(std::size_t size, long at) {
+  std::vector<unsigned char> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(0x20 + i % 90);
+  if (at >= 0) std::copy(kPattern.begin(), kPattern.end(), bytes.begin() + at);
+  return bytes;
+}
+
+// Where the marker search finds the pattern in `bytes`, read as from a file
+// with a buffer of `bufferSize`. Every read must lie within the bytes, before
+// all earlier ones: no byte is read twice.
+std::optional<off_t> SearchIn(const std::vector<unsigned char>& bytes, std::size_t bufferSize) {
+  std::vector<unsigned char> buffer(bufferSize);
+  auto unread = static_cast<off_t>(bytes.size());  // every byte from here on was read
+  bool failed = false;
+  const auto found = SearchBackwards(
+      static_cast<off_t>(bytes.size()), 0, kPattern, buffer,
+      [&](unsigned char* into, std::size_t count, off_t offset) {
+        if (offset < 0 || count > bufferSize || offset + static_cast<off_t>(count) > unread) {
+          ADD_FAILURE() << "a read of " << count << " at " << offset << " (read from " << unread
+                        << " on)";
+          return false;
+        }
+        unread = offset;
+        std::copy_n(bytes.begin() + offset, count, into);
+        return true;
+      },
+      failed);
+  EXPECT_FALSE(failed);
+  return found;
+}
+
+TEST(MarkerSearchTest, FindsThePatternWhereverItLies) {
+  // Every placement around the edges of the reads, on files a little shorter
+  // and longer than one, two and three reads. The reads go backwards from the
+  // end, each keeping the pattern's length of the one after it.
+  for (const std::size_t buffer : {16u, 4096u}) {
+    const std::size_t step = buffer - kPattern.size();
+    std::vector<std::size_t> sizes;
+    for (const std::size_t reads : {1u, 2u, 3u}) {
+      const std::size_t edge = buffer + (reads - 1) * step;
+      for (std::size_t size = edge - 10; size <= edge + 10; ++size) sizes.push_back(size);
+    }
+    sizes.push_back(kPattern.size());
+    sizes.push_back(kPattern.size() + 1);
+    for (const std::size_t size : sizes) {
+      const std::vector<unsigned char> filler = Filler(size, -1);
+      std::vector<unsigned char> bytes = filler;
+      for (std::size_t at = 0; at + kPattern.size() <= size; ++at) {
+        // The big buffer: only the placements near a read's edge matter.
+        if (buffer == 4096 && at > 40 && size - at > 40 && (size - at) % step > 40 &&
+            step - (size - at) % step > 40) {
+          continue;
+        }
+        std::copy(kPattern.begin(), kPattern.end(), bytes.begin() + static_cast<long>(at));
+        const auto found = SearchIn(bytes, buffer);
+        std::copy_n(filler.begin() + static_cast<long>(at), kPattern.size(),
+                    bytes.begin() + static_cast<long>(at));
+        ASSERT_TRUE(found.has_value()) << "buffer " << buffer << " size " << size << " at " << at;
+        ASSERT_EQ(*found, static_cast<off_t>(at)) << "buffer " << buffer << " size " << size;
+      }
+    }
+    EXPECT_FALSE(SearchIn(Filler(3 * buffer, -1), buffer).has_value());
+  }
+}
+
+TEST(MarkerSearchTest, ThePatternAcrossTheLastReadIsFound) {
+  // With a 4096-byte buffer, a file of 8176 to 8182 bytes reaches back to its
+  // start with a short last read; a pattern lying across that boundary used to
+  // be missed.
+  for (std::size_t size = 8176; size <= 8182; ++size) {
+    for (std::size_t at = 4079; at <= 4085; ++at) {
+      const auto found = SearchIn(Filler(size, static_cast<long>(at)), 4096);
+      ASSERT_TRUE(found.has_value()) << "size " << size << " at " << at;
+      EXPECT_EQ(*found, static_cast<off_t>(at));
+    }
+  }
+}
+
+TEST(MarkerSearchTest, AFailedReadEndsTheSearch) {
+  const auto bytes = Filler(100, 0);
+  std::vector<unsigned char> buffer(16);
+  int reads = 0;
+  bool failed = false;
+  const auto found = SearchBackwards(
+      static_cast<off_t>(bytes.size()), 0, kPattern, buffer,
+      [&reads](unsigned char*, std::size_t, off_t) { return ++reads < 3; }, failed);
+  EXPECT_FALSE(found.has_value());
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(reads, 3);
+}
+
 class ProgramFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,12 +134,9 @@ class ProgramFileTest : public ::testing::Test {
     fs::remove_all(directory_);
   }
 
-  // A file of `size` bytes of filler (never forming the pattern) with the
-  // pattern at `at` (or nowhere, for at < 0).
+  // A file of Filler(size, at).
   std::vector<unsigned char> Write(std::size_t size, long at) {
-    std::vector<unsigned char> bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(0x20 + i % 90);
-    if (at >= 0) std::copy(kPattern.begin(), kPattern.end(), bytes.begin() + at);
+    const std::vector<unsigned char> bytes = Filler(size, at);
     std::ofstream(path_, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
     fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
@@ -72,47 +162,11 @@ class ProgramFileTest : public ::testing::Test {
   std::string path_;
 };
 
-TEST_F(ProgramFileTest, FindsThePatternWhereverItLies) {
-  // Every placement around the edges of the reads, on files a little shorter
-  // and longer than one, two and three reads. The reads go backwards from the
-  // end, each keeping the pattern's length of the one after it.
-  for (const std::size_t buffer : {16u, 4096u}) {
-    const std::size_t step = buffer - kPattern.size();
-    std::vector<std::size_t> sizes;
-    for (const std::size_t reads : {1u, 2u, 3u}) {
-      const std::size_t edge = buffer + (reads - 1) * step;
-      for (std::size_t size = edge - 10; size <= edge + 10; ++size) sizes.push_back(size);
-    }
-    sizes.push_back(kPattern.size());
-    sizes.push_back(kPattern.size() + 1);
-    for (const std::size_t size : sizes) {
-      for (std::size_t at = 0; at + kPattern.size() <= size; ++at) {
-        // The big buffer: only the placements near a read's edge matter.
-        if (buffer == 4096 && at > 40 && size - at > 40 && (size - at) % step > 40 &&
-            step - (size - at) % step > 40) {
-          continue;
-        }
-        Write(size, static_cast<long>(at));
-        const auto found = Find(buffer);
-        ASSERT_TRUE(found.has_value()) << "buffer " << buffer << " size " << size << " at " << at;
-        ASSERT_EQ(*found, static_cast<off_t>(at)) << "buffer " << buffer << " size " << size;
-      }
-    }
-  }
-}
-
-TEST_F(ProgramFileTest, ThePatternAcrossTheLastReadIsFound) {
-  // With a 4096-byte buffer, a file of 8176 to 8182 bytes reaches back to its
-  // start with a short last read; a pattern lying across that boundary used to
-  // be missed.
-  for (std::size_t size = 8176; size <= 8182; ++size) {
-    for (std::size_t at = 4079; at <= 4085; ++at) {
-      Write(size, static_cast<long>(at));
-      const auto found = Find(4096);
-      ASSERT_TRUE(found.has_value()) << "size " << size << " at " << at;
-      EXPECT_EQ(*found, static_cast<off_t>(at));
-    }
-  }
+TEST_F(ProgramFileTest, FindsThePatternInTheFile) {
+  // Across the reads of a small buffer; where the search itself is checked
+  // through its seam above, this is the file behind it.
+  Write(1000, 517);
+  EXPECT_EQ(Find(16), 517);
 }
 
 TEST_F(ProgramFileTest, AFileWithoutThePatternIsLeftUntouched) {
