@@ -10,25 +10,14 @@ class Conversion : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
 
-  // Opens the class at item `item` of the class menu's left column.
-  void OpenClass(int item) {
-    for (int i = 1; i < item; ++i) kalvor_->Press(Key::Down);
-    kalvor_->Press(Key::Enter);
-  }
   bool WaitFor(std::string_view text) { return kalvor_->WaitForText(text); }
   bool WaitGone(std::string_view text) { return kalvor_.WaitGone(text); }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
-             t.Row(7).find("BENDING MOMENT") != std::string::npos;
-    });
-  }
 
   KalvorSession kalvor_;
 };
 
 TEST_F(Conversion, AccelerationFromFreeFallToFeetPerSecondSquared) {
-  OpenClass(1);
+  ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   EXPECT_TRUE(WaitFor("► ACCELERATION ◄")) << kalvor_->Dump();
   kalvor_->Press(Key::F2);  // only the class menu answers F2
@@ -48,12 +37,12 @@ TEST_F(Conversion, AccelerationFromFreeFallToFeetPerSecondSquared) {
       << kalvor_->Dump();
 
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(WaitGone("STANDARD CONVERSION")) << kalvor_->Dump();
 }
 
 TEST_F(Conversion, SiUnitLosesItsMarksOutsideTheList) {
-  OpenClass(1);
+  ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   kalvor_->Type("me");
   // The SI unit stands out: yellow on dark grey, the plain units white.
@@ -70,12 +59,12 @@ TEST_F(Conversion, SiUnitLosesItsMarksOutsideTheList) {
 }
 
 TEST_F(Conversion, EscInTheValueFieldAndInTheToListReturnsToTheClassMenu) {
-  OpenClass(1);
+  ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(WaitFor("► ENTER VALUE ◄")) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(WaitGone("CONVERT FROM")) << kalvor_->Dump();
 
   kalvor_->Press(Key::Enter);
@@ -86,13 +75,13 @@ TEST_F(Conversion, EscInTheValueFieldAndInTheToListReturnsToTheClassMenu) {
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(WaitFor("◄► CONVERT TO ◄►")) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(WaitGone("CONVERT TO")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_.Highlighted(4, 5)) << kalvor_->Dump();
 }
 
 TEST_F(Conversion, AltXInTheValueFieldEndsTheProgram) {
-  OpenClass(2);
+  ASSERT_TRUE(kalvor_.OpenClass(2)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(WaitFor("► ENTER VALUE ◄")) << kalvor_->Dump();
@@ -114,7 +103,7 @@ TEST_F(Conversion, AngleGradesAndDegreesConvertAtOnce) {
   };
   for (const DirectCase& c : cases) {
     SCOPED_TRACE(c.from);
-    OpenClass(2);
+    ASSERT_TRUE(kalvor_.OpenClass(2)) << kalvor_->Dump();
     ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
     EXPECT_TRUE(WaitGone("►  CONVERT FROM")) << kalvor_->Dump();
     kalvor_->Type(c.from);
@@ -125,13 +114,13 @@ TEST_F(Conversion, AngleGradesAndDegreesConvertAtOnce) {
     ASSERT_TRUE(kalvor_->WaitForRowText(12, c.shown)) << kalvor_->Dump();
     EXPECT_TRUE(kalvor_->WaitForRowText(14, c.unit)) << kalvor_->Dump();
     kalvor_->Press(Key::Esc);
-    ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+    ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
     kalvor_->Press(Key::Up);  // back to item 1 for the next case
   }
 }
 
 TEST_F(Conversion, AngleToListOffersTheFiveAngleUnits) {
-  OpenClass(2);
+  ASSERT_TRUE(kalvor_.OpenClass(2)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);  // degree (deg)
   ASSERT_TRUE(WaitFor("► ENTER VALUE ◄")) << kalvor_->Dump();

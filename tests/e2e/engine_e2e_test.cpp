@@ -17,7 +17,7 @@ class Engine : public ::testing::Test {
   // From the class menu on ACCELERATION: chooses the from-unit by typing the
   // start of its name and enters `value`.
   void EnterAcceleration(std::string_view unit, std::string_view value) {
-    kalvor_->Press(Key::Enter);
+    ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
     ASSERT_TRUE(kalvor_->WaitForText("► CONVERT FROM ◄")) << kalvor_->Dump();
     kalvor_->Type(unit);
     kalvor_->Press(Key::Enter);
@@ -26,13 +26,6 @@ class Engine : public ::testing::Test {
     kalvor_->Press(Key::Enter);
   }
   bool WaitGone(std::string_view text) { return kalvor_.WaitGone(text); }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
-             t.Row(12).find("ENERGY   ") != std::string::npos &&
-             t.Row(14).find("FLOW") != std::string::npos;
-    });
-  }
   // The help window shows topic `topic` by its name in the title.
   bool WaitForHelpTopic(int topic) {
     const std::string name =
@@ -69,7 +62,7 @@ TEST_F(Engine, AProductBeyondTheRangeIsRefusedWithItsMessage) {
       << kalvor_->Dump();
   // The dismissing key reaches the to-list, and the Esc behind it closes it.
   kalvor_->Press(Key::Down);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(WaitGone("CONVERT TO")) << kalvor_->Dump();
 }
 
@@ -87,7 +80,7 @@ TEST_F(Engine, NoResultFollowsARefusedStep) {
     ASSERT_TRUE(kalvor_->WaitForRowText(13, "Cannot convert to values less than 9E-999..."))
         << kalvor_->Dump();
     kalvor_->Press(dismissal.key);
-    ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+    ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
     EXPECT_TRUE(WaitGone("STANDARD CONVERSION")) << kalvor_->Dump();
 
     // A quotient beyond the range: the to-step refuses it, on the screen's row 12.
@@ -99,7 +92,7 @@ TEST_F(Engine, NoResultFollowsARefusedStep) {
         << kalvor_->Dump();
     EXPECT_EQ(kalvor_->Text(12, 16, 6), "Cannot");
     kalvor_->Press(dismissal.key);
-    ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+    ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
     EXPECT_TRUE(WaitGone("STANDARD CONVERSION")) << kalvor_->Dump();
   }
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "terminal.h"
 
@@ -19,6 +21,14 @@ inline constexpr int kLightGrey = 7;
 inline constexpr int kDarkGrey = 8;
 inline constexpr int kLightGreen = 10;
 inline constexpr int kWhite = 15;
+
+// Where the class menu shows item n: two columns of 19 on a 25-row screen.
+constexpr int ClassRow(int item) {
+  return 4 + (item - 1) % 19;
+}
+constexpr int ClassColumn(int item) {
+  return item <= 19 ? 5 : 32;
+}
 
 class KalvorSession {
  public:
@@ -51,9 +61,79 @@ class KalvorSession {
     return cell.bg == kBlue && cell.fg == kWhite;
   }
 
+  // From the class menu, opens class `item`: the highlight goes there by
+  // typing `typed`, the start of the class's name, or with nothing typed by
+  // Down from the first item; once it is there, Enter. False when the
+  // highlight did not get there.
+  bool OpenClass(int item, std::string_view typed = {}) {
+    if (typed.empty()) {
+      for (int i = 1; i < item; ++i) terminal_.Press(Key::Down);
+    } else {
+      terminal_.Type(typed);
+    }
+    if (!terminal_.WaitFor(
+            [&](const Terminal&) { return Highlighted(ClassRow(item), ClassColumn(item)); })) {
+      return false;
+    }
+    terminal_.Press(Key::Enter);
+    return true;
+  }
+
+  // Back in the class menu with nothing of a conversion screen left: the
+  // menu's items in their places, no unit list and no value window.
+  bool BackInClassMenu() {
+    return terminal_.WaitFor([](const Terminal& t) {
+      const std::string screen = t.Screen();
+      return screen.find("CONVERT") == std::string::npos &&
+             screen.find("ENTER VALUE") == std::string::npos &&
+             t.Row(7).find("BENDING MOMENT") != std::string::npos &&
+             t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
+             t.Row(12).find("ENERGY   ") != std::string::npos &&
+             t.Row(14).find("FLOW") != std::string::npos &&
+             t.Row(16).find("TORQUE") != std::string::npos;
+    });
+  }
+
  private:
   ProgramCopy copy_;
   Terminal terminal_;
 };
+
+// The modes of a terminal that nothing has touched: what a program must leave
+// its terminal with.
+inline termios UntouchedModes() {
+  Terminal untouched({"sleep", "5"});
+  untouched.Pump(std::chrono::milliseconds(50));
+  return untouched.TtyModes();
+}
+
+// Whether the program that ran in `t`, now ended, gave the terminal back: its
+// modes as `before`, the normal screen, and the cursor visible.
+inline ::testing::AssertionResult GaveTerminalBack(const Terminal& t, const termios& before) {
+  const termios after = t.TtyModes();
+  auto failure = ::testing::AssertionFailure();
+  bool failed = false;
+  const struct {
+    const char* name;
+    tcflag_t before, after;
+  } flags[] = {{"c_iflag", before.c_iflag, after.c_iflag},
+               {"c_oflag", before.c_oflag, after.c_oflag},
+               {"c_lflag", before.c_lflag, after.c_lflag}};
+  for (const auto& flag : flags) {
+    if (flag.before == flag.after) continue;
+    failure << flag.name << " " << std::hex << flag.after << " instead of " << flag.before
+            << std::dec << "; ";
+    failed = true;
+  }
+  if (t.AltScreen()) {
+    failure << "still on the alternate screen; ";
+    failed = true;
+  }
+  if (!t.CursorVisible()) {
+    failure << "the cursor hidden; ";
+    failed = true;
+  }
+  return failed ? failure : ::testing::AssertionSuccess();
+}
 
 }  // namespace kalvor::e2e

@@ -75,39 +75,23 @@ TEST(MainScreen, TypingMovesTheHighlightAndEscDoesNothing) {
 }
 
 TEST(MainScreen, AltXLeavesWithTheTerminalAsItWas) {
-  // A terminal whose modes nothing has touched, for comparison.
-  Terminal untouched({"sleep", "5"});
-  untouched.Pump(std::chrono::milliseconds(50));
-  const termios before = untouched.TtyModes();
-
+  const termios before = UntouchedModes();
   KalvorSession kalvor;
   ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
   kalvor->Press(Key::AltX);
   ASSERT_EQ(kalvor->WaitExit(), 0) << kalvor->Dump();
-
-  const termios after = kalvor->TtyModes();
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_FALSE(kalvor->AltScreen());
-  EXPECT_TRUE(kalvor->CursorVisible());
+  EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << kalvor->Dump();
 }
 
 TEST(MainScreen, TerminationSignalsGiveTheTerminalBack) {
-  Terminal untouched({"sleep", "5"});
-  untouched.Pump(std::chrono::milliseconds(50));
-  const termios before = untouched.TtyModes();
-
+  const termios before = UntouchedModes();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     KalvorSession kalvor;
     ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
     kill(kalvor->Pid(), signal);
     EXPECT_EQ(kalvor->WaitExit(), 128 + signal);
-    const termios after = kalvor->TtyModes();
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_FALSE(kalvor->AltScreen());
+    EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << kalvor->Dump();
   }
 }
 

@@ -14,25 +14,14 @@ class OneList : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
 
-  // Opens a class by typing the start of its name in the class menu.
-  void OpenClass(std::string_view start) {
-    kalvor_->Type(start);
-    kalvor_->Press(Key::Enter);
-  }
   bool WaitFor(std::string_view text) { return kalvor_->WaitForText(text); }
   bool OnScreen(std::string_view text) { return kalvor_->Screen().find(text) != std::string::npos; }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
-             t.Row(7).find("BENDING MOMENT") != std::string::npos;
-    });
-  }
 
   KalvorSession kalvor_;
 };
 
 TEST_F(OneList, LengthReachesAUnitPastTheVisibleColumns) {
-  OpenClass("LE");
+  ASSERT_TRUE(kalvor_.OpenClass(16, "LE")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   // The bottom title is drawn after the rows above it.
   ASSERT_TRUE(WaitFor("► LENGTH ◄")) << kalvor_->Dump();
@@ -58,17 +47,17 @@ TEST_F(OneList, LengthReachesAUnitPastTheVisibleColumns) {
   EXPECT_TRUE(kalvor_->WaitForRowText(14, "  yard (yd)  ")) << kalvor_->Dump();
 
   kalvor_->Press(Key::Enter);
-  EXPECT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 }
 
 TEST_F(OneList, PressureScreenShowsTheClassItWasOpenedFrom) {
-  OpenClass("PR");
+  ASSERT_TRUE(kalvor_.OpenClass(27, "PR")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► PRESSURE ◄")) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 
-  OpenClass("ST");
+  ASSERT_TRUE(kalvor_.OpenClass(29, "ST")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► STRESS ◄")) << kalvor_->Dump();
   EXPECT_FALSE(OnScreen("► PRESSURE ◄")) << kalvor_->Dump();

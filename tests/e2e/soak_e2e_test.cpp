@@ -233,10 +233,7 @@ TEST(Soak, ARandomWalkNeverKillsOrHangsTheProgram) {
   std::cout << "soak: seed " << seed << ", " << keys << " keys" << std::endl;
   RecordProperty("seed", std::to_string(seed));
 
-  // A terminal whose modes nothing has touched, for comparison at the end.
-  Terminal untouched({"sleep", "5"});
-  untouched.Pump(20ms);
-  const termios before = untouched.TtyModes();
+  const termios before = UntouchedModes();
 
   KalvorSession kalvor;
   ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
@@ -275,12 +272,7 @@ TEST(Soak, ARandomWalkNeverKillsOrHangsTheProgram) {
 
   walk.Press(Key::AltX);
   ASSERT_EQ(kalvor->WaitExit(), 0) << walk.Context() << kalvor->Dump();
-  const termios after = kalvor->TtyModes();
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_FALSE(kalvor->AltScreen()) << kalvor->Dump();
-  EXPECT_TRUE(kalvor->CursorVisible());
+  EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << walk.Context() << kalvor->Dump();
 }
 
 }  // namespace

@@ -9,16 +9,9 @@ namespace {
 class SpecialScreens : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
-             t.Row(14).find("FLOW") != std::string::npos;
-    });
-  }
   // From the class menu: TEMPERATURE, from-scale by its initial, value, to-scale.
   void ConvertTemperature(std::string_view from, std::string_view value, std::string_view to) {
-    kalvor_->Type("TE");
-    kalvor_->Press(Key::Enter);
+    ASSERT_TRUE(kalvor_.OpenClass(30, "TE")) << kalvor_->Dump();
     ASSERT_TRUE(kalvor_->WaitForText("► TEMPERATURE ◄")) << kalvor_->Dump();
     kalvor_->Type(from);
     kalvor_->Press(Key::Enter);
@@ -42,7 +35,7 @@ TEST_F(SpecialScreens, TemperatureConvertsByItsFormulasAndShowsFourDecimals) {
   EXPECT_EQ(number.bg, kLightGrey);
   EXPECT_EQ(number.fg, kBlack);
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 
   // The converted value is what the next entry starts from; below absolute
   // zero is the floor, and the unit loses its marks.
@@ -80,7 +73,7 @@ TEST_F(SpecialScreens, MaterialDensityShowsFiveUnitsAndLeavesTheKeyToTheMenu) {
   })) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_.Highlighted(5, 11)) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 }
 
 }  // namespace

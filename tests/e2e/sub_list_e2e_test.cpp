@@ -9,26 +9,10 @@
 namespace kalvor::e2e {
 namespace {
 
-// Where the class menu shows item n: two columns of 19 on a 25-row screen.
-constexpr int ClassRow(int item) {
-  return 4 + (item - 1) % 19;
-}
-constexpr int ClassColumn(int item) {
-  return item <= 19 ? 5 : 32;
-}
-
 class SubList : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
 
-  // Picks a class by typing the start of its name.
-  void OpenClass(std::string_view typed, int item) {
-    kalvor_->Type(typed);
-    ASSERT_TRUE(kalvor_->WaitFor([&](const Terminal&) {
-      return kalvor_.Highlighted(ClassRow(item), ClassColumn(item));
-    })) << kalvor_->Dump();
-    kalvor_->Press(Key::Enter);
-  }
   // Picks the from-unit by typing the start of its name and enters a value.
   void EnterValue(std::string_view typed, std::string_view unit, std::string_view value) {
     kalvor_->Type(typed);
@@ -41,19 +25,12 @@ class SubList : public ::testing::Test {
   bool WaitFor(std::string_view text) { return kalvor_->WaitForText(text); }
   bool WaitGone(std::string_view text) { return kalvor_.WaitGone(text); }
   bool Shows(std::string_view text) { return kalvor_->Screen().find(text) != std::string::npos; }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Screen().find("CONVERT") == std::string::npos &&
-             t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
-             t.Row(16).find("TORQUE") != std::string::npos;
-    });
-  }
 
   KalvorSession kalvor_;
 };
 
 TEST_F(SubList, GaussOffersOnlyTheFluxDensityUnits) {
-  OpenClass("EL", 8);
+  ASSERT_TRUE(kalvor_.OpenClass(8, "EL")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   EXPECT_TRUE(WaitFor("► ELECTRICITY / MAGNETISM ◄")) << kalvor_->Dump();
   EnterValue("gau", "  gauss  ", "1");
@@ -75,24 +52,24 @@ TEST_F(SubList, GaussOffersOnlyTheFluxDensityUnits) {
   ASSERT_TRUE(kalvor_->WaitForRowText(12, "  0.0001  ")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitForRowText(14, "  tesla (T)  ")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 }
 
 TEST_F(SubList, EscInAToListReturnsToTheClassMenu) {
-  OpenClass("EL", 8);
+  ASSERT_TRUE(kalvor_.OpenClass(8, "EL")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
   EnterValue("stath", "  stathenry  ", "2");
   ASSERT_TRUE(WaitFor("◄►  CONVERT TO  ◄►")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("henry (H)")) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
   // Straight back, past the from-list, with the class still highlighted.
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_FALSE(Shows("stathenry")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_.Highlighted(ClassRow(8), ClassColumn(8))) << kalvor_->Dump();
 }
 
 TEST_F(SubList, TorqueConvertsAMomentInItsOwnWindow) {
-  OpenClass("TORQUE", 32);
+  ASSERT_TRUE(kalvor_.OpenClass(32, "TORQUE")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
   EXPECT_TRUE(WaitFor("► TORQUE ◄")) << kalvor_->Dump();
   EnterValue("foot pound (", "  foot pound (lbf∙ft)  ", "1");
@@ -118,11 +95,11 @@ TEST_F(SubList, TorqueConvertsAMomentInItsOwnWindow) {
   ASSERT_TRUE(kalvor_->WaitForRowText(12, "  12.00000354  ")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitForRowText(14, "  inch pound (lbf∙in)  ")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 }
 
 TEST_F(SubList, TorqueOpensAListOfItsOwnForAMomentPerLength) {
-  OpenClass("TORQUE P", 33);
+  ASSERT_TRUE(kalvor_.OpenClass(33, "TORQUE P")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor(" CONVERT FROM ")) << kalvor_->Dump();
   EXPECT_TRUE(WaitFor("► TORQUE PER UNIT LENGTH ◄")) << kalvor_->Dump();
   EnterValue("inch pound p", "  inch pound per inch (lbf∙in/in)  ", "1");
@@ -141,7 +118,7 @@ TEST_F(SubList, TorqueOpensAListOfItsOwnForAMomentPerLength) {
   ASSERT_TRUE(kalvor_->WaitForRowText(12, "  4.448222  ")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitForRowText(14, "  newton metre per metre (N∙m/m)  ")) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
 }
 
 }  // namespace

@@ -66,11 +66,7 @@ TEST(Terminals, ARightClickLeavesTheValueField) {
   kalvor->Press(Key::Enter);
   ASSERT_TRUE(kalvor->WaitForText("► ENTER VALUE ◄")) << kalvor->Dump();
   kalvor->Click(12, 40, 3);
-  ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
-    return t.Screen().find("ENTER VALUE") == std::string::npos &&
-           t.Screen().find("CONVERT FROM") == std::string::npos &&
-           t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos;
-  })) << kalvor->Dump();
+  ASSERT_TRUE(kalvor.BackInClassMenu()) << kalvor->Dump();
 }
 
 TEST(Terminals, AClickHighlightsAndASecondClickChooses) {
