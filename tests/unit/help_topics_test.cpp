@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "catalogue/angle.h"
 #include "catalogue/class_table.h"
+#include "catalogue/electricity_magnetism.h"
+#include "catalogue/heat.h"
+#include "engine/material_density.h"
+#include "engine/screen_reference.h"
 #include "ui/charset.h"
 #include "ui/help_topic.h"
 #include "ui/text_wrap.h"
@@ -155,6 +163,144 @@ TEST(HelpTopicsTest, ClassTopicsFollowTheClassMenu) {
     EXPECT_EQ(Topic(n).name, classes[k].text);
     EXPECT_NE(Topic(n).text.find(classes[k].text), std::string_view::npos)
         << "the text does not name its class";
+  }
+}
+
+// Counts the texts state: a number, in digits or in words.
+constexpr std::array<std::string_view, 13> kNumberWords = {
+    "zero",  "one",   "two",  "three", "four",   "five",  "six",
+    "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+
+int NumberValue(const std::string& number) {
+  for (std::size_t n = 0; n < kNumberWords.size(); ++n) {
+    if (number == kNumberWords[n]) return static_cast<int>(n);
+  }
+  return std::stoi(number);
+}
+
+// "87 units", "eleven thermal quantities", "531 materials": a number and the
+// noun it counts, a few describing words between them, but not "one of its
+// units" or "eight per unit".
+struct Count {
+  int value;
+  std::string noun;
+  std::string phrase;
+};
+
+std::vector<Count> CountsIn(std::string_view text) {
+  static const std::regex kCount(
+      "\\b([0-9]+|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)"
+      "((?: (?!of\\b|per\\b|the\\b|its\\b|their\\b)[a-z]+){0,3}) "
+      "(units|quantities|scales|materials|classes)\\b");
+  std::vector<Count> counts;
+  const std::string owned(text);
+  for (auto it = std::sregex_iterator(owned.begin(), owned.end(), kCount);
+       it != std::sregex_iterator(); ++it) {
+    counts.push_back({NumberValue((*it)[1].str()), (*it)[3].str(), it->str()});
+  }
+  return counts;
+}
+
+// The quantities of a described screen: one for the units that go on in the
+// from-list's own window, one for each to-list.
+int QuantitiesOf(const engine::ScreenDescription& screen) {
+  const bool sameWindow =
+      screen.toListOf.empty() ||
+      std::ranges::find(screen.toListOf, engine::kNoToList) != screen.toListOf.end();
+  return static_cast<int>(screen.toLists.size()) + (sameWindow ? 1 : 0);
+}
+
+// What a class's screen can truly say it holds, noun by noun: the size of its
+// from-list, of each to-list and of the from-list's cut; its quantities; the
+// temperature scales; the materials and the five density units.
+std::multiset<std::pair<std::string, int>> StatableCounts(const engine::ScreenReference& screen) {
+  std::multiset<std::pair<std::string, int>> counts;
+  struct Visitor {
+    std::multiset<std::pair<std::string, int>>& counts;
+    void operator()(const engine::ScreenDescription* s) const {
+      counts.insert({"units", static_cast<int>(s->from.units.size())});
+      for (const auto& to : s->toLists) {
+        counts.insert({"units", static_cast<int>(to.list.units.size())});
+      }
+      if (s->sameWindowCount > 0) counts.insert({"units", s->sameWindowCount});
+      counts.insert({"quantities", QuantitiesOf(*s)});
+    }
+    void operator()(const engine::TemperatureScreenData* s) const {
+      counts.insert({"scales", static_cast<int>(s->scales.size())});
+    }
+    void operator()(const engine::MaterialDensityScreenData* s) const {
+      counts.insert({"materials", static_cast<int>(s->materials.size())});
+      counts.insert({"units", static_cast<int>(engine::DensityTexts(1).size())});
+    }
+  };
+  std::visit(Visitor{counts}, screen);
+  return counts;
+}
+
+// A count in a class's topic is a count of its own screen, and every topic
+// states at least one.
+TEST(HelpTopicsTest, ClassTopicsCountWhatTheirScreensHold) {
+  const auto classes = catalogue::ClassTable();
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const int n = ui::NumberOf(ui::ClassTopic(static_cast<int>(k) + 1));
+    SCOPED_TRACE(Trace(n));
+    const auto statable = StatableCounts(classes[k].screen);
+    const std::vector<Count> counts = CountsIn(Topic(n).text);
+    EXPECT_FALSE(counts.empty()) << "no count found";
+    for (const Count& count : counts) {
+      EXPECT_TRUE(statable.contains({count.noun, count.value}))
+          << "\"" << count.phrase << "\" is no count of this screen";
+    }
+  }
+}
+
+// The counts of the general topics, each with the catalogue's own figure.
+TEST(HelpTopicsTest, GeneralTopicsCountWhatTheCatalogueHolds) {
+  const auto classes = catalogue::ClassTable();
+  std::set<const void*> screens;
+  int units = 0;
+  for (const catalogue::ConversionClass& c : classes) {
+    if (const auto* s = std::get_if<const engine::ScreenDescription*>(&c.screen)) {
+      if (screens.insert(*s).second) units += static_cast<int>((*s)->from.units.size());
+    } else if (const auto* t = std::get_if<const engine::TemperatureScreenData*>(&c.screen)) {
+      if (screens.insert(*t).second) units += static_cast<int>((*t)->scales.size());
+    }
+  }
+  const auto word = [](int n) { return std::string(kNumberWords.at(static_cast<std::size_t>(n))); };
+  const int classCount = static_cast<int>(classes.size());
+  const struct {
+    int topic;
+    std::string phrase;
+  } cases[] = {
+      {1, std::to_string(classCount) + " classes"},
+      // The round hundred below the units of every screen.
+      {1, "more than " + std::to_string(units / 100 * 100) + " units"},
+      {1, "density in " + word(static_cast<int>(engine::DensityTexts(1).size())) + " units"},
+      {6, word(catalogue::kAngleScreen.sameWindowCount) + " angle units"},
+      {7, "the " + word(catalogue::kAngleScreen.sameWindowCount) + " units of the ANGLE screen"},
+      {14,
+       "ELECTRICITY / MAGNETISM: " + word(QuantitiesOf(catalogue::kElectricityMagnetismScreen)) +
+           " electric and magnetic quantities"},
+      {14, "HEAT: " + word(QuantitiesOf(catalogue::kHeatScreen)) + " thermal quantities"},
+      {18, std::to_string(classCount) + " classes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Trace(c.topic));
+    EXPECT_NE(Topic(c.topic).text.find(c.phrase), std::string_view::npos)
+        << "missing \"" << c.phrase << "\"";
+  }
+  // Every count in a general topic is one of these.
+  const int firstClassTopic = ui::NumberOf(ui::ClassTopic(1));
+  const int lastClassTopic = ui::NumberOf(ui::ClassTopic(classCount));
+  for (int n = 1; n <= static_cast<int>(HelpTopics().size()); ++n) {
+    if (n >= firstClassTopic && n <= lastClassTopic) continue;
+    SCOPED_TRACE(Trace(n));
+    for (const Count& count : CountsIn(Topic(n).text)) {
+      const bool checked = std::ranges::any_of(cases, [&](const auto& c) {
+        return c.topic == n && c.phrase.find(count.phrase) != std::string::npos;
+      });
+      EXPECT_TRUE(checked) << "\"" << count.phrase << "\" is not checked against the catalogue";
+    }
   }
 }
 
