@@ -44,12 +44,6 @@ class Find : public ::testing::Test {
     for (const char c : utf8) cells += (c & 0xC0) != 0x80;
     return cells;
   }
-  bool BackInClassMenu() {
-    return kalvor_->WaitFor([](const Terminal& t) {
-      return t.Row(3).find("► CONVERSION CLASS ◄") != std::string::npos &&
-             t.Screen().find("FIND UNIT") == std::string::npos;
-    });
-  }
 
   KalvorSession kalvor_;
 };
@@ -99,7 +93,7 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
 
   // The class menu comes back with the class highlighted.
   kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   const int lengthRow = 4 + 15;  // item 16, LENGTH, in the left column
   EXPECT_EQ(kalvor_->Text(lengthRow, 5, 6), "LENGTH") << kalvor_->Dump();
   EXPECT_TRUE(kalvor_.Highlighted(lengthRow, 5)) << kalvor_->Dump();
@@ -116,7 +110,7 @@ TEST_F(Find, EscGivesTheClassMenuBack) {
   kalvor_->Type("ohm");
   ASSERT_TRUE(MatchIs("ohm (Ω)", "ELECTRICITY / MAGNETISM")) << kalvor_->Dump();
   kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
+  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitFor([&](const Terminal& t) { return t.Screen() == before; }))
       << kalvor_->Dump();
   EXPECT_TRUE(kalvor_.Highlighted(14, 33)) << kalvor_->Dump();

@@ -79,13 +79,16 @@ class KalvorSession {
     return true;
   }
 
-  // Back in the class menu with nothing of a conversion screen left: the
-  // menu's items in their places, no unit list and no value window.
+  // Back in the class menu with nothing of a conversion screen or of Find
+  // left: the menu's title and items in their places, no unit list, no value
+  // window and no Find window.
   bool BackInClassMenu() {
     return terminal_.WaitFor([](const Terminal& t) {
       const std::string screen = t.Screen();
       return screen.find("CONVERT") == std::string::npos &&
              screen.find("ENTER VALUE") == std::string::npos &&
+             screen.find("FIND UNIT") == std::string::npos &&
+             t.Row(3).find("► CONVERSION CLASS ◄") != std::string::npos &&
              t.Row(7).find("BENDING MOMENT") != std::string::npos &&
              t.Row(11).find("ELECTRICITY / MAGNETISM") != std::string::npos &&
              t.Row(12).find("ENERGY   ") != std::string::npos &&
