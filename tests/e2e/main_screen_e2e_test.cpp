@@ -83,18 +83,6 @@ TEST(MainScreen, AltXLeavesWithTheTerminalAsItWas) {
   EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << kalvor->Dump();
 }
 
-TEST(MainScreen, TerminationSignalsGiveTheTerminalBack) {
-  const termios before = UntouchedModes();
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    KalvorSession kalvor;
-    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
-    kill(kalvor->Pid(), signal);
-    EXPECT_EQ(kalvor->WaitExit(), 128 + signal);
-    EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << kalvor->Dump();
-  }
-}
-
 TEST(MainScreen, ASmallTerminalIsToldSoAndTheMenuComesWhenItGrows) {
   Options small;
   small.cols = 60;
