@@ -57,6 +57,8 @@ void FilterList::ShowMatches() {
 
 void FilterList::Follow() {
   count_ = std::max(0, refilter_(line_));
+  // Hidden, the list draws nothing as it changes; it is drawn once, shown.
+  list_->Hide();
   list_->SetItemCount(count_);
   list_->SetInitialItem(1);
   ShowMatches();
