@@ -13,6 +13,12 @@ namespace {
 // scroll bar.
 constexpr FrameChars kBlankFrame = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
+// The line takes every printable character.
+constexpr std::string_view kPrintable =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+    "abcdefghijklmnopqrstuvwxyz{|}~";
+static_assert(kPrintable.size() == 0x7F - 0x20);
+
 Box ListRoom(const Box& interior) {
   return {interior.x1 + 1, interior.y1 + 3, interior.x2 - 1, interior.y2 - 1};
 }
@@ -24,9 +30,10 @@ FilterList::FilterList(Box interior, const ColourSet& colours, const ColourSet& 
                        const CommandSet& commands)
     : frame_(interior, colours),
       maxLength_(maxLength),
+      editor_("", maxLength, kPrintable),
       refilter_(std::move(refilter)),
       lineAttr_(colours.highlight) {
-  count_ = std::max(0, refilter_(line_));
+  count_ = std::max(0, refilter_(editor_.Text()));
   list_ = std::make_unique<PickList>(ListRoom(interior), listColours, ListRoom(interior).Width(),
                                      count_, std::move(itemText), commands);
   list_->SetFrameChars(kBlankFrame);
@@ -56,39 +63,30 @@ void FilterList::ShowMatches() {
 }
 
 void FilterList::Follow() {
-  count_ = std::max(0, refilter_(line_));
+  count_ = std::max(0, refilter_(editor_.Text()));
+  // Hidden, the list draws nothing as it changes; it is drawn once, shown.
+  list_->Hide();
   list_->SetItemCount(count_);
   list_->SetInitialItem(1);
   ShowMatches();
 }
 
 bool FilterList::Edit(const KeyEvent& event) {
-  const std::string before = line_;
-  if (IsPrintable(event.code)) {
-    if (line_.size() >= maxLength_) {
-      Beep();
-      return true;
-    }
-    line_.insert(cursor_++, 1, CharOf(event.code));
-  } else {
-    switch (event.code) {
-      case key::kLeft:
-        if (cursor_ > 0) --cursor_;
-        break;
-      case key::kRight:
-        if (cursor_ < line_.size()) ++cursor_;
-        break;
-      case key::kBackspace:
-        if (cursor_ > 0) line_.erase(--cursor_, 1);
-        break;
-      case key::kDelete:
-        if (cursor_ < line_.size()) line_.erase(cursor_, 1);
-        break;
-      default:
-        return false;
-    }
+  switch (event.code) {
+    case key::kLeft:
+    case key::kRight:
+    case key::kBackspace:
+    case key::kDelete:
+    case key::kNonAscii:
+      break;
+    default:
+      // Home and End, like every other key that is not a character, belong
+      // to the list.
+      if (!IsPrintable(event.code)) return false;
   }
-  if (line_ != before) Follow();
+  const std::string before = editor_.Text();
+  if (editor_.Apply(event.code) != LineEditor::Outcome::kEdited) Beep();
+  if (editor_.Text() != before) Follow();
   return true;
 }
 
@@ -102,9 +100,9 @@ Command FilterList::Run() {
   NormalCursor();
   for (;;) {
     // Kept in the window as well, for when the field is gone (help over it).
-    frame_.WriteAt(line_ + std::string(width - std::min(width, line_.size()), ' '), 1, 2,
-                   lineAttr_);
-    field.Draw(line_, cursor_, lineAttr_, lineAttr_);
+    const std::string& line = editor_.Text();
+    frame_.WriteAt(line + std::string(width - std::min(width, line.size()), ' '), 1, 2, lineAttr_);
+    field.Draw(line, editor_.Cursor(), lineAttr_, lineAttr_);
     const KeyEvent event = ReadKey();
     if (Edit(event)) continue;
     if (const Command command = list_->Take(event); command != cmdNone) return command;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ui/commands.h"
+#include "ui/line_editor.h"
 #include "ui/pick_list.h"
 #include "ui/window.h"
 
@@ -49,7 +50,7 @@ class FilterList {
   Command Run();
   void Hide();
 
-  const std::string& Line() const { return line_; }
+  const std::string& Line() const { return editor_.Text(); }
   // The highlighted item; 0 while nothing matches.
   int HighlightedItem() const { return count_ > 0 ? list_->HighlightedItem() : 0; }
 
@@ -64,11 +65,10 @@ class FilterList {
   Window frame_;
   std::unique_ptr<PickList> list_;
   std::size_t maxLength_;
+  LineEditor editor_;
   Refilter refilter_;
   Attr lineAttr_;
   std::string noMatch_;
-  std::string line_;
-  std::size_t cursor_ = 0;
   int count_ = 0;
 };
 

@@ -44,6 +44,12 @@ class Find : public ::testing::Test {
     for (const char c : utf8) cells += (c & 0xC0) != 0x80;
     return cells;
   }
+  // The text cursor has come to rest at (row, col).
+  bool CursorAt(int row, int col) {
+    return kalvor_->WaitFor([=](const Terminal& t) {
+      return t.CursorVisible() && t.Cursor() == std::make_pair(row, col);
+    });
+  }
 
   KalvorSession kalvor_;
 };
@@ -62,9 +68,9 @@ TEST_F(Find, TheLabelAndTheWindow) {
   ASSERT_TRUE(OpenFind()) << kalvor_->Dump();
   // An empty line lists every unit in class order, the cursor in the line.
   EXPECT_TRUE(MatchIs("centimetre per second squared (cm/s²)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(7, 8)) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->CursorVisible());
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5)) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitFor([&](const Terminal&) { return kalvor_.Highlighted(7, 8); }))
+      << kalvor_->Dump();
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   // The frame in the class menu's colours.
   EXPECT_EQ(kalvor_->Text(3, 3, 1), "╒");
   EXPECT_EQ(kalvor_->At(3, 3).bg, kLightGrey);
@@ -75,7 +81,7 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   kalvor_->Type("jute");
   ASSERT_TRUE(MatchIs("yarns (spindles of jute)", "LENGTH")) << kalvor_->Dump();
   ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ jute ")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 9));
+  EXPECT_TRUE(CursorAt(4, 9)) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
 
   // LENGTH opens as the class menu would, the unit chosen: straight to the value.
@@ -95,8 +101,10 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   const int lengthRow = 4 + 15;  // item 16, LENGTH, in the left column
-  EXPECT_EQ(kalvor_->Text(lengthRow, 5, 6), "LENGTH") << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(lengthRow, 5)) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitFor([&](const Terminal& t) {
+    return t.Screen().find("CONVERT TO") == std::string::npos &&
+           t.Text(lengthRow, 5, 6) == "LENGTH" && kalvor_.Highlighted(lengthRow, 5);
+  })) << kalvor_->Dump();
 }
 
 // Esc gives the class menu back exactly as it was, highlight included.
@@ -146,19 +154,19 @@ TEST_F(Find, TheLineAndTheListShareTheKeys) {
   kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Delete);
   ASSERT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 11));
+  EXPECT_TRUE(CursorAt(4, 11)) << kalvor_->Dump();
   for (int i = 0; i < 5; ++i) kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Backspace);  // "allon": inside the gallons' names
   ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ allon  ")) << kalvor_->Dump();
   EXPECT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5));
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   kalvor_->Press(Key::End);
   kalvor_->Press(Key::Up);
   kalvor_->Press(Key::Home);
   kalvor_->Press(Key::Down);
   EXPECT_TRUE(kalvor_->WaitFor([](const Terminal& t) { return t.At(8, 10).bg == kBlue; }))
       << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5));
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   // Help on Find, and back to the window as it was.
   kalvor_->Press(Key::F1);
   ASSERT_TRUE(kalvor_->WaitForText("Finding a unit")) << kalvor_->Dump();
