@@ -50,6 +50,9 @@ class Find : public ::testing::Test {
       return t.CursorVisible() && t.Cursor() == std::make_pair(row, col);
     });
   }
+  bool HighlightAt(int row, int col) {
+    return kalvor_->WaitFor([&](const Terminal&) { return kalvor_.Highlighted(row, col); });
+  }
 
   KalvorSession kalvor_;
 };
@@ -121,7 +124,7 @@ TEST_F(Find, EscGivesTheClassMenuBack) {
   ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitFor([&](const Terminal& t) { return t.Screen() == before; }))
       << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(14, 33)) << kalvor_->Dump();
+  EXPECT_TRUE(HighlightAt(14, 33)) << kalvor_->Dump();
 }
 
 TEST_F(Find, AClickOnTheLabelOpensFind) {
