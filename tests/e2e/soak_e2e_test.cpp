@@ -1,6 +1,8 @@
-// A long seeded random walk of keys, clicks and resizes through the program:
-// it must never die, never stop answering, and in the end leave with the
-// terminal as it found it.
+// A long seeded random walk of keys, clicks and resizes through the program,
+// with input no keyboard sends mixed in (random bytes, broken characters,
+// long pastes, mouse reports of every form and size): it must never die,
+// never stop answering, and in the end leave with the terminal as it found
+// it; and a walk that ends with its terminal gone must end the program.
 //
 //   KALVOR_SOAK_KEYS   how many steps the walk takes (default 3000)
 //   KALVOR_SOAK_SEED   the walk's seed (default a fixed one); a failure names
@@ -65,15 +67,22 @@ bool MainFrame(const Terminal& t) {
 
 class Walk {
  public:
-  Walk(Terminal& terminal, std::uint64_t seed) : t_(terminal), seed_(seed), random_(seed) {}
+  // Without `resizes` the walk keeps the terminal's size (a terminal that is
+  // no controlling terminal tells no one of a new size).
+  Walk(Terminal& terminal, std::uint64_t seed, bool resizes = true)
+      : t_(terminal), seed_(seed), random_(seed), resizes_(resizes) {}
 
   // Takes one random step.
   void Step(std::uint64_t index) {
     index_ = index;
     // Resizes now and then; a terminal too small takes no keys (but Alt-X),
     // so the walk does not stay small for long.
-    if (Uniform(0, 999) < (cols_ >= 80 && rows_ >= 25 ? 10 : 50)) {
+    if (resizes_ && Uniform(0, 999) < (cols_ >= 80 && rows_ >= 25 ? 10 : 50)) {
       ResizeAtRandom();
+      return;
+    }
+    if (Uniform(0, 999) < 60) {
+      SendHostile();
       return;
     }
     const int roll = Uniform(0, 999);
@@ -92,8 +101,9 @@ class Walk {
     } else if (roll < 560) {
       Press(Uniform(0, 1) == 0 ? Key::F2 : Key::F3);
     } else if (roll < 600) {
-      static constexpr Key kEdits[] = {Key::Backspace, Key::Backspace, Key::Delete, Key::Tab};
-      Press(kEdits[Uniform(0, 3)]);
+      static constexpr Key kEdits[] = {Key::Backspace, Key::Backspace, Key::Delete, Key::Tab,
+                                       Key::Insert};
+      Press(kEdits[Uniform(0, 4)]);
     } else if (roll < 720) {
       Type(Pick("0123456789"));
     } else if (roll < 790) {
@@ -141,6 +151,12 @@ class Walk {
     const int cols = cols_;
     const int rows = rows_;
     if (cols >= 80 && rows >= 25) return t_.WaitFor(MainFrame);
+    // One cell, or none, shows too little to read: that the program still
+    // answers there, the probe's own size proves.
+    if (cols <= 1 || rows <= 1) {
+      t_.Pump(50ms);
+      return true;
+    }
     return t_.WaitFor([cols, rows](const Terminal& t) { return TooSmallMessage(t, cols, rows); });
   }
 
@@ -154,7 +170,7 @@ class Walk {
   void Press(Key key) {
     static constexpr const char* kNames[] = {
         "Enter", "Esc", "Up", "Down",      "Left",   "Right", "PgUp",  "PgDn", "Home",
-        "End",   "F1",  "F2", "Backspace", "Delete", "Tab",   "Alt-X", "F3"};
+        "End",   "F1",  "F2", "Backspace", "Delete", "Tab",   "Alt-X", "F3",   "Ins"};
     Note(kNames[static_cast<int>(key)]);
     last_was_esc_ = key == Key::Esc;
     t_.Press(key);
@@ -182,12 +198,134 @@ class Walk {
     t_.Type(std::string(1, c));
   }
 
+  void Send(const std::string& what, const std::string& bytes) {
+    std::string shown;
+    for (const char c : bytes.substr(0, 40)) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte >= 0x20 && byte < 0x7F) {
+        shown += c;
+      } else {
+        static constexpr char kHex[] = "0123456789abcdef";
+        shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+      }
+    }
+    Note(what + " (" + std::to_string(bytes.size()) + " bytes) " + shown +
+         (bytes.size() > 40 ? "..." : ""));
+    last_was_esc_ = !bytes.empty() && bytes.back() == '\x1b';
+    t_.Send(bytes);
+  }
+
+  // Input no keyboard sends.
+  void SendHostile() {
+    switch (Uniform(0, 5)) {
+      case 0: {
+        std::string bytes(static_cast<std::size_t>(Uniform(1, 32)), '\0');
+        for (char& byte : bytes) byte = static_cast<char>(Uniform(0, 255));
+        Send("random bytes", Tamed(bytes));
+        break;
+      }
+      case 1: {
+        static constexpr const char* kCharacters[] = {
+            "é",    "€",        "😀",        "\xff",         "\x80",
+            "\xc3", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf8\x88\x80\x80\x80"};
+        std::string bytes;
+        for (int n = Uniform(1, 6); n > 0; --n) bytes += kCharacters[Uniform(0, 9)];
+        Send("characters outside ASCII", bytes);
+        break;
+      }
+      case 2:
+        Send("NUL", std::string(static_cast<std::size_t>(Uniform(1, 16)), '\0'));
+        break;
+      case 3: {
+        // Enter among the characters: a paste walks through screens too.
+        std::string text(static_cast<std::size_t>(Uniform(100, 2000)), ' ');
+        for (char& c : text)
+          c = Pick("0123456789.+-E abcdefghijklmnopqrstuvwyzABCDEFGHIJKLMNOPQRSTUVWYZ\r");
+        if (Uniform(0, 1) == 0) {
+          Send("paste", text);
+        } else {
+          Send("bracketed paste", "\x1b[200~" + text + "\x1b[201~");
+        }
+        break;
+      }
+      default:
+        SendMouseReport();
+        break;
+    }
+  }
+
+  // Random bytes, but never Alt-X (Esc and x), and never an X10 mouse
+  // report, which might be a click on the frame's Alt-X label.
+  std::string Tamed(std::string bytes) {
+    if (last_was_esc_ && !bytes.empty() && (bytes[0] == 'x' || bytes[0] == 'X')) bytes[0] = 'y';
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+      if (bytes[i] != '\x1b') continue;
+      if (bytes[i + 1] == 'x' || bytes[i + 1] == 'X') bytes[i + 1] = 'y';
+      if (bytes.compare(i + 1, 2, "[M") == 0) bytes[i + 2] = 'N';
+    }
+    return bytes;
+  }
+
+  // A number for a mouse report: on the screen, just past it, 0, or far
+  // beyond any screen and any integer.
+  std::string Coordinate(int size) {
+    static constexpr const char* kHuge[] = {"32767",      "65536",      "2147483647",
+                                            "2147483648", "4294967301", "99999999999999999999999"};
+    switch (Uniform(0, 5)) {
+      case 0:
+        return std::to_string(size + Uniform(1, 100));
+      case 1:
+        return "0";
+      case 2:
+        return kHuge[Uniform(0, 5)];
+      default:
+        return std::to_string(Uniform(1, size));
+    }
+  }
+
+  // A mouse report in the X10, SGR or urxvt form, whichever the program asked for.
+  void SendMouseReport() {
+    // Left, middle, right, release, motion, wheel; Shift, Alt or Ctrl held now and then.
+    static constexpr int kButtons[] = {0, 1, 2, 3, 32, 35, 64, 65};
+    int button = kButtons[Uniform(0, 7)];
+    if (Uniform(0, 3) == 0) button |= 4 << Uniform(0, 2);
+    std::string col = Coordinate(t_.Cols());
+    const std::string row = Coordinate(t_.Rows());
+    const int form = Uniform(0, 3);
+    // A left press on the frame's Alt-X label leaves.
+    if ((button & ~28) == 0 && form != 2 && row == "25" && col.size() <= 2 && std::stoi(col) >= 3 &&
+        std::stoi(col) <= 14) {
+      col = "20";
+    }
+    // X10 sends each number plus 32 as one byte; past 223 a terminal sends
+    // 255 or 0.
+    auto byte = [this](const std::string& number) {
+      if (number.size() > 3 || std::stoi(number) > 223) return Uniform(0, 1) == 0 ? '\xff' : '\0';
+      return static_cast<char>(std::stoi(number) + 32);
+    };
+    switch (form) {
+      case 0:
+        Send("X10 mouse report",
+             std::string("\x1b[M") + static_cast<char>(button + 32) + byte(col) + byte(row));
+        break;
+      case 1:
+      case 2:
+        Send("SGR mouse report",
+             "\x1b[<" + std::to_string(button) + ";" + col + ";" + row + (form == 1 ? "M" : "m"));
+        break;
+      default:
+        Send("urxvt mouse report",
+             "\x1b[" + std::to_string(button + 32) + ";" + col + ";" + row + "M");
+        break;
+    }
+  }
+
   // Sizes below 80x25 in either direction or both, the smallest size, and
-  // larger ones; never the probe's size.
+  // larger ones, now and then 0x0, 1x1 or 1000x1000; never the probe's size.
   void ResizeAtRandom() {
     int cols = 80;
     int rows = 25;
-    switch (Uniform(0, 9)) {
+    switch (Uniform(0, 10)) {
       case 0:
       case 1:
         cols = Uniform(40, 79);
@@ -206,6 +344,11 @@ class Walk {
         cols = Uniform(80, 130);
         rows = Uniform(25, 45);
         break;
+      case 6: {
+        static constexpr int kExtremes[] = {0, 1, 1000};
+        cols = rows = kExtremes[Uniform(0, 2)];
+        break;
+      }
       default:
         break;
     }
@@ -224,6 +367,7 @@ class Walk {
   int cols_ = 80;
   int rows_ = 25;
   bool last_was_esc_ = false;
+  bool resizes_;
   std::deque<std::string> log_;
 };
 
@@ -281,6 +425,34 @@ TEST(Soak, ARandomWalkNeverKillsOrHangsTheProgram) {
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_FALSE(kalvor->AltScreen()) << kalvor->Dump();
   EXPECT_TRUE(kalvor->CursorVisible());
+}
+
+TEST(Soak, AWalkEndingWithItsTerminalGoneEndsTheProgram) {
+  const std::uint64_t keys =
+      std::max<std::uint64_t>(FromEnvironment("KALVOR_SOAK_KEYS", kDefaultKeys) / 20, 50);
+  const std::uint64_t seed = FromEnvironment("KALVOR_SOAK_SEED", kDefaultSeed) + 1;
+  // A terminal window closed (a hangup comes), and the other side of a
+  // pseudo-terminal that is no controlling terminal closed (none comes).
+  for (const bool controlling : {true, false}) {
+    SCOPED_TRACE(controlling ? "with a hangup" : "without a hangup");
+    Options options;
+    options.controlling = controlling;
+    KalvorSession kalvor(options);
+    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+    Walk walk(*kalvor, seed, controlling);
+    try {
+      for (std::uint64_t index = 0; index < keys; ++index) {
+        walk.Step(index);
+        ASSERT_TRUE(kalvor->Running()) << walk.Context() << kalvor->Dump();
+      }
+    } catch (const std::exception& error) {
+      FAIL() << error.what() << "; " << walk.Context() << kalvor->Dump();
+    }
+    kalvor->Vanish();
+    const int status = kalvor->WaitExit(2s);
+    EXPECT_NE(status, -1) << "still running; " << walk.Context();
+    EXPECT_NE(status, 0) << walk.Context();
+  }
 }
 
 }  // namespace

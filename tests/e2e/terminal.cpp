@@ -437,14 +437,14 @@ void Terminal::Click(int row, int col, int button) {
 }
 
 void Terminal::Resize(int cols, int rows) {
-  if (cols < 1 || rows < 1) throw std::invalid_argument("Terminal size must be positive");
+  if (cols < 0 || rows < 0) throw std::invalid_argument("Terminal size must not be negative");
   Drain();
-  cols_ = cols;
-  rows_ = rows;
+  cols_ = std::max(cols, 1);
+  rows_ = std::max(rows, 1);
   vterm_set_size(vt_, rows_, cols_);
   winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows_);
-  ws.ws_col = static_cast<unsigned short>(cols_);
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
   if (ioctl(master_, TIOCSWINSZ, &ws) != 0) {
     throw std::system_error(errno, std::generic_category(), "TIOCSWINSZ");
   }

@@ -92,7 +92,8 @@ class Terminal {
   // mouse reports.
   void Click(int row, int col, int button = 1);
   // Resizes the pseudo-terminal (the program gets SIGWINCH) and the emulated screen. Output
-  // already waiting is read first, so it is drawn at the old size.
+  // already waiting is read first, so it is drawn at the old size. A size of 0 reaches the
+  // program as it is, while the emulated screen keeps one column or row.
   void Resize(int cols, int rows);
   // Closes our side of the pseudo-terminal while the program runs: from then on its reads of the
   // terminal fail, and its output goes nowhere. Output already waiting is read first.
