@@ -164,10 +164,18 @@ void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
                 "Kalvor needs a terminal of at least %d columns and %d rows; this one has %d "
                 "columns and %d rows. Enlarge the terminal to go on, or press Alt-X to leave.",
                 needCols, needRows, cols, rows);
+  // Each line in its own place: a terminal may keep a scroll region from its
+  // old size, in which line feeds would scroll the notice away.
   std::string out;
+  int row = 0;
   for (const std::string& line : WrapText(text, std::max(cols, 10))) {
+    if (cursor_address != nullptr) {
+      out.append(tiparm(cursor_address, row, 0));
+    } else if (row > 0) {
+      out.append("\r\n");
+    }
     out.append(line);
-    out.append("\r\n");
+    ++row;
   }
   WriteAll(out);
 }
