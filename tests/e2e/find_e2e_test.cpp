@@ -44,6 +44,15 @@ class Find : public ::testing::Test {
     for (const char c : utf8) cells += (c & 0xC0) != 0x80;
     return cells;
   }
+  // A screen is sent in more than one piece: what a test looks at after a
+  // wait for one part may not have come yet.
+  bool CursorAt(int row, int col) {
+    return kalvor_->WaitFor(
+        [=](const Terminal& t) { return t.Cursor() == std::make_pair(row, col); });
+  }
+  bool HighlightAt(int row, int col) {
+    return kalvor_->WaitFor([&](const Terminal&) { return kalvor_.Highlighted(row, col); });
+  }
   bool BackInClassMenu() {
     return kalvor_->WaitFor([](const Terminal& t) {
       return t.Row(3).find("► CONVERSION CLASS ◄") != std::string::npos &&
@@ -68,9 +77,9 @@ TEST_F(Find, TheLabelAndTheWindow) {
   ASSERT_TRUE(OpenFind()) << kalvor_->Dump();
   // An empty line lists every unit in class order, the cursor in the line.
   EXPECT_TRUE(MatchIs("centimetre per second squared (cm/s²)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(7, 8)) << kalvor_->Dump();
+  EXPECT_TRUE(HighlightAt(7, 8)) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->CursorVisible());
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5)) << kalvor_->Dump();
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   // The frame in the class menu's colours.
   EXPECT_EQ(kalvor_->Text(3, 3, 1), "╒");
   EXPECT_EQ(kalvor_->At(3, 3).bg, kLightGrey);
@@ -81,7 +90,7 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   kalvor_->Type("jute");
   ASSERT_TRUE(MatchIs("yarns (spindles of jute)", "LENGTH")) << kalvor_->Dump();
   ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ jute ")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 9));
+  EXPECT_TRUE(CursorAt(4, 9)) << kalvor_->Dump();
   kalvor_->Press(Key::Enter);
 
   // LENGTH opens as the class menu would, the unit chosen: straight to the value.
@@ -101,8 +110,8 @@ TEST_F(Find, TypeChooseEnterAValueAndConvert) {
   kalvor_->Press(Key::Enter);
   ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
   const int lengthRow = 4 + 15;  // item 16, LENGTH, in the left column
-  EXPECT_EQ(kalvor_->Text(lengthRow, 5, 6), "LENGTH") << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(lengthRow, 5)) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(lengthRow, "LENGTH")) << kalvor_->Dump();
+  EXPECT_TRUE(HighlightAt(lengthRow, 5)) << kalvor_->Dump();
 }
 
 // Esc gives the class menu back exactly as it was, highlight included.
@@ -119,7 +128,7 @@ TEST_F(Find, EscGivesTheClassMenuBack) {
   ASSERT_TRUE(BackInClassMenu()) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitFor([&](const Terminal& t) { return t.Screen() == before; }))
       << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_.Highlighted(14, 33)) << kalvor_->Dump();
+  EXPECT_TRUE(HighlightAt(14, 33)) << kalvor_->Dump();
 }
 
 TEST_F(Find, AClickOnTheLabelOpensFind) {
@@ -152,19 +161,19 @@ TEST_F(Find, TheLineAndTheListShareTheKeys) {
   kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Delete);
   ASSERT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 11));
+  EXPECT_TRUE(CursorAt(4, 11)) << kalvor_->Dump();
   for (int i = 0; i < 5; ++i) kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Backspace);  // "allon": inside the gallons' names
   ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ allon  ")) << kalvor_->Dump();
   EXPECT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5));
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   kalvor_->Press(Key::End);
   kalvor_->Press(Key::Up);
   kalvor_->Press(Key::Home);
   kalvor_->Press(Key::Down);
   EXPECT_TRUE(kalvor_->WaitFor([](const Terminal& t) { return t.At(8, 10).bg == kBlue; }))
       << kalvor_->Dump();
-  EXPECT_EQ(kalvor_->Cursor(), std::make_pair(4, 5));
+  EXPECT_TRUE(CursorAt(4, 5)) << kalvor_->Dump();
   // Help on Find, and back to the window as it was.
   kalvor_->Press(Key::F1);
   ASSERT_TRUE(kalvor_->WaitForText("Finding a unit")) << kalvor_->Dump();
