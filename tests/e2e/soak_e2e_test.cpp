@@ -447,33 +447,5 @@ TEST(Soak, AWalkEndingWithItsTerminalGoneEndsTheProgram) {
   }
 }
 
-TEST(Soak, AWalkEndingWithItsTerminalGoneEndsTheProgram) {
-  const std::uint64_t keys =
-      std::max<std::uint64_t>(FromEnvironment("KALVOR_SOAK_KEYS", kDefaultKeys) / 20, 50);
-  const std::uint64_t seed = FromEnvironment("KALVOR_SOAK_SEED", kDefaultSeed) + 1;
-  // A terminal window closed (a hangup comes), and the other side of a
-  // pseudo-terminal that is no controlling terminal closed (none comes).
-  for (const bool controlling : {true, false}) {
-    SCOPED_TRACE(controlling ? "with a hangup" : "without a hangup");
-    Options options;
-    options.controlling = controlling;
-    KalvorSession kalvor(options);
-    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
-    Walk walk(*kalvor, seed, controlling);
-    try {
-      for (std::uint64_t index = 0; index < keys; ++index) {
-        walk.Step(index);
-        ASSERT_TRUE(kalvor->Running()) << walk.Context() << kalvor->Dump();
-      }
-    } catch (const std::exception& error) {
-      FAIL() << error.what() << "; " << walk.Context() << kalvor->Dump();
-    }
-    kalvor->Vanish();
-    const int status = kalvor->WaitExit(2s);
-    EXPECT_NE(status, -1) << "still running; " << walk.Context();
-    EXPECT_NE(status, 0) << walk.Context();
-  }
-}
-
 }  // namespace
 }  // namespace kalvor::e2e
