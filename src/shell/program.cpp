@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/glyph_set.h"
@@ -26,6 +28,25 @@ int StartFailure(std::string_view first, std::string_view second) {
   ui::EndScreen();
   std::printf("%.*s\n%.*s\n", static_cast<int>(first.size()), first.data(),
               static_cast<int>(second.size()), second.data());
+  return 1;
+}
+
+// One line on standard error: which terminal type, and what is needed.
+int UnusableTerminal() {
+  const char* const type = std::getenv("TERM");
+  const std::string need = "a cursor-addressable terminal of at least " + std::to_string(kMinCols) +
+                           "x" + std::to_string(kMinRows) + " is needed.";
+  if (type == nullptr || *type == '\0') {
+    std::fprintf(stderr, "Kalvor: no terminal type is set (TERM); %s\n", need.c_str());
+  } else {
+    // Shown as printable characters only: the type is anybody's text.
+    std::string shown;
+    for (const char* c = type; *c != '\0' && shown.size() < 64; ++c) {
+      shown += *c >= 0x20 && *c < 0x7F ? *c : '?';
+    }
+    std::fprintf(stderr, "Kalvor: the terminal type \"%s\" cannot be used; %s\n", shown.c_str(),
+                 need.c_str());
+  }
   return 1;
 }
 
@@ -64,13 +85,19 @@ int RunProgram() {
   NoteProgramPath();
   RemoveLeftStoreCopies();
   engine::SetNotationMode(StoredNotationMode());
-  if (!ui::StartScreen(kMinCols, kMinRows)) {
-    // Left while the terminal was too small, or no terminal to run in.
-    if (!ui::ScreenStarted() && (isatty(0) == 0 || isatty(1) == 0)) {
+  switch (ui::StartScreen(kMinCols, kMinRows)) {
+    case ui::StartResult::kStarted:
+      break;
+    case ui::StartResult::kLeft:
+      return 0;
+    case ui::StartResult::kNoTerminal:
       std::fputs("Kalvor runs in a terminal.\n", stderr);
       return 1;
-    }
-    return 0;
+    case ui::StartResult::kUnknownTerminal:
+    case ui::StartResult::kCannotPlaceCursor:
+      return UnusableTerminal();
+    case ui::StartResult::kNoMemory:
+      return StartFailure("Failed to start the screen.", "Kalvor requires at least 540K memory.");
   }
   LoadGlyphSet();
   if (!BuildHelpWindow()) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "ui/console_font.h"
 #include "ui/curses_paint.h"
 #include "ui/key_decoder.h"
+#include "ui/signals.h"
 #include "ui/text_wrap.h"
 
 namespace kalvor::ui {
@@ -57,15 +59,12 @@ struct ScreenState {
     KeyCode key;
   };
   std::vector<HotRegion> hotRegions;
-  struct sigaction oldActions[4]{};
   termios originalModes{};
   bool haveOriginalModes = false;
   CursorLook cursor = CursorLook::kNormal;
 };
 
 ScreenState g_state;
-
-constexpr int kSignals[4] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
 
 void OnSignal(int number) {
   if (number == SIGWINCH) {
@@ -75,28 +74,7 @@ void OnSignal(int number) {
   }
 }
 
-void InstallSignalHandlers() {
-  for (int i = 0; i < 4; ++i) {
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
-    sigaction(kSignals[i], &action, &g_state.oldActions[i]);
-  }
-}
-
-void RestoreSignalHandlers() {
-  for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &g_state.oldActions[i], nullptr);
-}
-
-// What puts the terminal back after a fatal signal: looked up while all is
-// well, so that the handler only needs system calls safe to make there.
-struct FatalRestore {
-  const char* strings[4] = {};  // attributes off, mouse off, normal screen, cursor visible
-};
-FatalRestore g_fatal;
-
-// Writes past curses; safe in a signal handler.
+// Writes past curses.
 void WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -105,34 +83,13 @@ void WriteAll(std::string_view bytes) {
   }
 }
 
-void OnFatalSignal(int number) {
-  if (g_state.started) {
-    for (const char* text : g_fatal.strings) {
-      if (text != nullptr) WriteAll(text);
-    }
-    if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_state.originalModes);
-  }
-  RestoreConsoleFont();
-  signal(number, SIG_DFL);
-  raise(number);
-}
-
-// Signals whose default is to end the program, other than those that end it
-// in order (SIGINT, SIGTERM, SIGHUP). Under the sanitizers their own handlers
-// report the faults instead.
-void InstallFatalSignalHandlers() {
-#if !defined(__SANITIZE_ADDRESS__)
-  static constexpr int kFatal[] = {SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT,
-                                   SIGQUIT, SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2,
-                                   SIGALRM, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPROF};
-  for (const int number : kFatal) {
-    struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = static_cast<int>(SA_RESETHAND);  // the top bit: negative as an int
-    sigaction(number, &action, nullptr);
-  }
-#endif
+// Reads a positive number from the environment; 0 when there is none.
+int EnvironmentNumber(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr) return 0;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && value > 0 && value < 100000 ? static_cast<int>(value) : 0;
 }
 
 void CheckTermination() {
@@ -143,13 +100,18 @@ void CheckTermination() {
   }
 }
 
+// The terminal's size as the system knows it. Where the kernel knows none
+// (0x0, as on a serial line) it is the LINES and COLUMNS the user set, or
+// else 0x0 itself, which is too small like any size below the smallest.
 bool TerminalSize(int& cols, int& rows) {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-    return false;
-  }
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
   cols = size.ws_col;
   rows = size.ws_row;
+  if (cols == 0 || rows == 0) {
+    cols = EnvironmentNumber("COLUMNS");
+    rows = EnvironmentNumber("LINES");
+  }
   return true;
 }
 
@@ -320,11 +282,34 @@ void CheckResize() {
   Refresh();
 }
 
+// Whether a megabyte could be had now.
+bool MemoryToSpare() {
+  void* volatile probe = std::malloc(std::size_t{1} << 20);
+  const bool got = probe != nullptr;
+  std::free(probe);
+  return got;
+}
+
+// Why curses could not start on a terminal: no description of its type, or
+// too little memory (to read the description, or for the rest).
+StartResult WhyNoScreen() {
+  const char* const type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return StartResult::kUnknownTerminal;
+  int error = 0;
+  if (setupterm(type, STDOUT_FILENO, &error) == OK) {
+    del_curterm(cur_term);
+    return StartResult::kNoMemory;
+  }
+  // 0: no such type. -1: no terminal database could be read, or no memory
+  // to read it into.
+  return error == 0 || MemoryToSpare() ? StartResult::kUnknownTerminal : StartResult::kNoMemory;
+}
+
 }  // namespace
 
-bool StartScreen(int minCols, int minRows) {
-  if (g_state.started) return true;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+StartResult StartScreen(int minCols, int minRows) {
+  if (g_state.started) return StartResult::kStarted;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return StartResult::kNoTerminal;
   g_state.minCols = minCols;
   g_state.minRows = minRows;
   if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
@@ -332,11 +317,21 @@ bool StartScreen(int minCols, int minRows) {
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   detail::SetUtf8Terminal(utf8);
-  // Installed before curses starts, so curses leaves SIGWINCH to the program.
-  InstallSignalHandlers();
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    RestoreSignalHandlers();
-    return false;
+  // Taken before curses starts, so curses leaves SIGINT, SIGTERM and SIGWINCH
+  // to the program.
+  detail::CatchSignals(OnSignal);
+  SCREEN* const screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    detail::ReleaseSignals();
+    return WhyNoScreen();
+  }
+  if (cursor_address == nullptr) {
+    // A terminal that can only write line after line: nothing has been sent
+    // to it yet.
+    endwin();
+    delscreen(screen);
+    detail::ReleaseSignals();
+    return StartResult::kCannotPlaceCursor;
   }
   g_state.started = true;
   // Until curses has once left and come back, it flushes its output at every
@@ -348,6 +343,10 @@ bool StartScreen(int minCols, int minRows) {
   nonl();
   intrflush(stdscr, FALSE);
   g_state.input = newpad(1, 1);
+  if (g_state.input == nullptr) {
+    EndScreen();
+    return StartResult::kNoMemory;
+  }
   keypad(g_state.input, TRUE);
   meta(g_state.input, TRUE);
   g_state.decoder.emplace(DescribedKeys(), utf8);
@@ -359,18 +358,23 @@ bool StartScreen(int minCols, int minRows) {
             ,
             nullptr);
   mouseinterval(0);
-  g_fatal.strings[0] = exit_attribute_mode;
-  g_fatal.strings[1] = key_mouse != nullptr ? "\033[?1000l\033[?1006l" : nullptr;
-  g_fatal.strings[2] = exit_ca_mode;
-  // After the normal screen: see EndScreen.
-  g_fatal.strings[3] = cursor_normal;
-  InstallFatalSignalHandlers();
+  // What gives the terminal back from a signal handler, where curses cannot
+  // be called: every mode the screen set, turned off as EndScreen does.
+  const char* const giveBack[] = {
+      exit_attribute_mode,
+      key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
+      keypad_local,
+      exit_ca_mode,
+      // After the normal screen: see EndScreen.
+      cursor_normal,
+  };
+  detail::SetGiveBack(giveBack, g_state.haveOriginalModes ? &g_state.originalModes : nullptr);
 
   g_state.cols = 0;
   g_state.rows = 0;
   if (WaitWhileTooSmall(minCols, minRows)) {
     EndScreen();
-    return false;
+    return StartResult::kLeft;
   }
   int cols = COLS;
   int rows = LINES;
@@ -379,7 +383,7 @@ bool StartScreen(int minCols, int minRows) {
   g_state.rows = LINES;
   g_state.decoder->SetScreenSize(COLS, LINES);
   clearok(curscr, TRUE);
-  return true;
+  return StartResult::kStarted;
 }
 
 void EndScreen() {
@@ -406,7 +410,7 @@ void EndScreen() {
   fflush(stdout);
   if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
   RestoreConsoleFont();
-  RestoreSignalHandlers();
+  detail::ReleaseSignals();
   g_state.pending.clear();
   g_state.hotRegions.clear();
   g_state.decoder.reset();

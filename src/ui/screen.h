@@ -11,11 +11,20 @@
 
 namespace kalvor::ui {
 
+enum class StartResult {
+  kStarted,
+  kLeft,               // Alt-X while the terminal was too small
+  kNoTerminal,         // standard input or output is not a terminal
+  kUnknownTerminal,    // no terminal type, or none whose description can be read
+  kCannotPlaceCursor,  // the terminal type cannot move the cursor about
+  kNoMemory,           // too little memory to start
+};
+
 // Starts the screen in full-screen mode. While the terminal is smaller than
 // `minCols` x `minRows` it shows a message saying so and waits for a larger
-// terminal (or Alt-X, which makes it return false). Returns false as well when
-// the terminal cannot be used at all.
-bool StartScreen(int minCols, int minRows);
+// terminal (or Alt-X: kLeft). Anything but kStarted leaves the terminal as it
+// was.
+StartResult StartScreen(int minCols, int minRows);
 // Gives the terminal back exactly as it was found. Safe to call at any time,
 // more than once, and before StartScreen.
 void EndScreen();

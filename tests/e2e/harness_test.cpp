@@ -142,6 +142,17 @@ TEST(TerminalScreen, FollowsTheAlternateScreen) {
   EXPECT_EQ(t.WaitExit(), 0) << t.Dump();
 }
 
+TEST(TerminalInput, ReportsTheCursorKeyModeWithoutSendingAKey) {
+  Terminal t = Shell("printf 'A\\033[?1h'; read x; printf 'B\\033[?1l'; read y");
+  ASSERT_TRUE(t.WaitForText("A")) << t.Dump();
+  EXPECT_TRUE(t.ApplicationCursorKeys());
+  t.Press(Key::Enter);
+  ASSERT_TRUE(t.WaitForText("B")) << t.Dump();
+  EXPECT_FALSE(t.ApplicationCursorKeys());
+  t.Press(Key::Enter);
+  EXPECT_EQ(t.WaitExit(), 0) << t.Dump();
+}
+
 TEST(TerminalInput, KeysFollowTheCursorKeyMode) {
   struct KeyCase {
     Key key;

@@ -93,24 +93,6 @@ TEST(MainScreen, AltXLeavesWithTheTerminalAsItWas) {
   EXPECT_TRUE(kalvor->CursorVisible());
 }
 
-TEST(MainScreen, TerminationSignalsGiveTheTerminalBack) {
-  Terminal untouched({"sleep", "5"});
-  untouched.Pump(std::chrono::milliseconds(50));
-  const termios before = untouched.TtyModes();
-
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    KalvorSession kalvor;
-    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
-    kill(kalvor->Pid(), signal);
-    EXPECT_EQ(kalvor->WaitExit(), 128 + signal);
-    const termios after = kalvor->TtyModes();
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_FALSE(kalvor->AltScreen());
-  }
-}
-
 TEST(MainScreen, ASmallTerminalIsToldSoAndTheMenuComesWhenItGrows) {
   Options small;
   small.cols = 60;

@@ -423,6 +423,15 @@ void Terminal::Press(Key key) {
   FlushPending();
 }
 
+bool Terminal::ApplicationCursorKeys() {
+  Drain();
+  const std::size_t before = pending_.size();
+  vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE);
+  const bool application = std::string_view(pending_).substr(before) == "\033OA";
+  pending_.resize(before);
+  return application;
+}
+
 void Terminal::Click(int row, int col, int button) {
   CheckCell(row, col);
   Drain();
@@ -515,6 +524,16 @@ std::string Terminal::Screen() const {
     out += Row(r);
   }
   return out;
+}
+
+std::string Terminal::FlowingText() const {
+  std::string text;
+  for (int row = 1; row <= rows_; ++row) {
+    std::string line = Row(row);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
 }
 
 std::string Terminal::Dump() const {

@@ -115,6 +115,9 @@ class Terminal {
   Cell At(int row, int col) const;
   // All rows joined with '\n'.
   std::string Screen() const;
+  // The screen as one line of text: rows without their trailing blanks, joined by one blank, so
+  // that a message reads the same however it was wrapped.
+  std::string FlowingText() const;
   // The screen with row numbers, a column ruler, the cursor and screen state, for failure
   // messages.
   std::string Dump() const;
@@ -127,6 +130,9 @@ class Terminal {
   bool AltScreen() const { return alt_screen_; }
   // Whether the program has asked for mouse reports.
   bool MouseReporting() const { return mouse_reporting_; }
+  // Whether the cursor keys send their application sequences (ESC O A for Up): the keypad
+  // transmit mode a full-screen program sets and must turn off again. Sends nothing.
+  bool ApplicationCursorKeys();
 
   // Pumps output until pred(*this) holds or the timeout passes, and returns the result of the
   // last check. Returns early once the program's output has ended for good.

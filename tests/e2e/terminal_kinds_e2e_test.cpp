@@ -17,18 +17,6 @@ std::string ItemAt(const Terminal& t, int row, int col) {
   return text;
 }
 
-// The screen as one line of text: rows without their trailing blanks, joined
-// by one blank, so that a message reads the same however it was wrapped.
-std::string Flowing(const Terminal& t) {
-  std::string text;
-  for (int row = 1; row <= t.Rows(); ++row) {
-    std::string line = t.Row(row);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
-  }
-  return text;
-}
-
 TEST(TerminalKinds, TheLinuxConsoleGetsItsEightColoursAndIsLeftCleared) {
   Options options;
   options.term = "linux";
@@ -179,7 +167,7 @@ TEST(TerminalKinds, ShrinkingInTheValueFieldShowsAMessageAndGrowingGoesOnEditing
 
   kalvor->Resize(70, 20);
   ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
-    return Flowing(t).find("this one has 70 columns and 20 rows") != std::string::npos;
+    return t.FlowingText().find("this one has 70 columns and 20 rows") != std::string::npos;
   })) << kalvor->Dump();
   EXPECT_EQ(kalvor->Screen().find("ENTER VALUE"), std::string::npos) << kalvor->Dump();
 
@@ -188,7 +176,7 @@ TEST(TerminalKinds, ShrinkingInTheValueFieldShowsAMessageAndGrowingGoesOnEditing
   ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
     return t.Text(12, 33, 3) == "12 " && t.Text(1, 1, 1) == "╒" && t.Text(25, 80, 1) == "╛";
   })) << kalvor->Dump();
-  EXPECT_EQ(Flowing(*kalvor).find("this one has"), std::string::npos) << kalvor->Dump();
+  EXPECT_EQ(kalvor->FlowingText().find("this one has"), std::string::npos) << kalvor->Dump();
   EXPECT_EQ(kalvor->Cursor(), std::make_pair(12, 35)) << kalvor->Dump();
 
   // The same edit goes on: one more digit, and the value converts.
