@@ -137,7 +137,8 @@ void Take(int number, Catch how, void (*onRequest)(int)) {
     action.sa_sigaction = GiveBackAndEnd;
     // Nothing else interrupts the giving back.
     sigfillset(&action.sa_mask);
-    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
+    // SA_RESETHAND is the top bit: negative as an int.
+    action.sa_flags = static_cast<int>(SA_SIGINFO | SA_RESETHAND | SA_ONSTACK);
   }
   sigaction(number, &action, nullptr);
 }

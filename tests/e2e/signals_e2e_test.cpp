@@ -77,7 +77,7 @@ TEST_P(EndingSignalTest, TheTerminalIsGivenBackAndTheSignalEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::ValuesIn(EndingSignals()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(Signals, TheScreenLeavesNoHandlerBehind) {
   // A handler left over (curses has one for SIGTSTP) would act on a terminal
