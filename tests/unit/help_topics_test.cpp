@@ -312,21 +312,22 @@ struct TopicSubject {
 };
 
 TEST(HelpTopicsTest, TopicsSpeakOfTheirSubject) {
+  using enum ui::HelpTopic;
   const TopicSubject subjects[] = {
-      // The topics shown for one step of a conversion.
-      {2, "\"E\" Notation"},
-      {2, "1.234 x 10²"_pc},
-      {2, "program file"},
-      {4, "CONVERT FROM"},
-      {4, "SI unit"},
-      {5, "1.5E-3"},
-      {5, "Invalid number"},
-      {5, "15 characters"},
-      {6, "CONVERT TO"},
-      {7, "0.0001"},
-      {7, "1E+9"},
-      {7, "12 significant digits"},
-      {7, "x 10⁻¹²"_pc},
+      // The topics shown for one step of a conversion, by their names.
+      {ui::NumberOf(kNotation), "\"E\" Notation"},
+      {ui::NumberOf(kNotation), "1.234 x 10²"_pc},
+      {ui::NumberOf(kNotation), "program file"},
+      {ui::NumberOf(kFromList), "CONVERT FROM"},
+      {ui::NumberOf(kFromList), "SI unit"},
+      {ui::NumberOf(kValueField), "1.5E-3"},
+      {ui::NumberOf(kValueField), "Invalid number"},
+      {ui::NumberOf(kValueField), "15 characters"},
+      {ui::NumberOf(kToList), "CONVERT TO"},
+      {ui::NumberOf(kResult), "0.0001"},
+      {ui::NumberOf(kResult), "1E+9"},
+      {ui::NumberOf(kResult), "12 significant digits"},
+      {ui::NumberOf(kResult), "x 10⁻¹²"_pc},
       // General topics.
       {1, "class menu"},
       {3, "Alt-X"},
