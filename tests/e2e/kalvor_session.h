@@ -111,8 +111,9 @@ inline termios UntouchedModes() {
 }
 
 // Whether the program that ran in `t`, now ended, gave the terminal back: its
-// modes as `before`, the normal screen, and the cursor visible.
-inline ::testing::AssertionResult GaveTerminalBack(const Terminal& t, const termios& before) {
+// modes as `before`, the normal screen, the cursor visible, no mouse
+// reporting and the cursor keys in normal mode.
+inline ::testing::AssertionResult GaveTerminalBack(Terminal& t, const termios& before) {
   const termios after = t.TtyModes();
   auto failure = ::testing::AssertionFailure();
   bool failed = false;
@@ -134,6 +135,14 @@ inline ::testing::AssertionResult GaveTerminalBack(const Terminal& t, const term
   }
   if (!t.CursorVisible()) {
     failure << "the cursor hidden; ";
+    failed = true;
+  }
+  if (t.MouseReporting()) {
+    failure << "mouse reporting still on; ";
+    failed = true;
+  }
+  if (t.ApplicationCursorKeys()) {
+    failure << "cursor keys still in application mode; ";
     failed = true;
   }
   return failed ? failure : ::testing::AssertionSuccess();

@@ -37,13 +37,6 @@ std::vector<EndingSignal> EndingSignals() {
   };
 }
 
-// The modes of a terminal nothing has touched.
-termios UntouchedModes() {
-  Terminal untouched({"sleep", "5"});
-  untouched.Pump(std::chrono::milliseconds(50));
-  return untouched.TtyModes();
-}
-
 class EndingSignalTest : public ::testing::TestWithParam<EndingSignal> {};
 
 TEST_P(EndingSignalTest, TheTerminalIsGivenBackAndTheSignalEndsTheProgram) {
@@ -66,14 +59,7 @@ TEST_P(EndingSignalTest, TheTerminalIsGivenBackAndTheSignalEndsTheProgram) {
 
   kill(kalvor->Pid(), ending.number);
   EXPECT_EQ(kalvor->WaitExit(), 128 + ending.number) << kalvor->Dump();
-  const termios after = kalvor->TtyModes();
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_FALSE(kalvor->AltScreen());
-  EXPECT_TRUE(kalvor->CursorVisible());
-  EXPECT_FALSE(kalvor->MouseReporting());
-  EXPECT_FALSE(kalvor->ApplicationCursorKeys());
+  EXPECT_TRUE(GaveTerminalBack(*kalvor, before)) << kalvor->Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::ValuesIn(EndingSignals()),
