@@ -16,7 +16,7 @@ namespace {
 
 // clang-format off
 constexpr std::array kFromUnits = {
-    Unit{"acre-foot per hour"_pc,                                     Mark::kNone,   0.342633522L},
+    Unit{"acre-foot per hour"_pc,                                     Mark::kNone,   0.3426338438L},
     Unit{"cubic centimetres per second (cm³/s)"_pc,                   Mark::kSecond, 0.000001L},
     Unit{"cubic foot per hour (ft³/h)"_pc,                            Mark::kNone,   0.0000078658L},
     Unit{"cubic foot per minute (ft³/min)"_pc,                        Mark::kNone,   0.0004719474L},
@@ -43,7 +43,7 @@ constexpr std::array kFromUnits = {
     Unit{"kilogram per pascal second metre (kg/[Pa∙s∙m])"_pc,         Mark::kSi,     1},
     Unit{"kilogram per pascal second square metre (kg/[Pa∙s∙m²])"_pc, Mark::kSi,     1},
     Unit{"kilogram per second (kg/s)"_pc,                             Mark::kSi,     1},
-    Unit{"litres per day (L/day)"_pc,                                 Mark::kNone,   1.1574167e-8L},
+    Unit{"litres per day (L/day)"_pc,                                 Mark::kNone,   1.1574074e-8L},
     Unit{"litres per hour (L/h)"_pc,                                  Mark::kNone,   0.00000027778L},
     Unit{"litres per minute (L/min)"_pc,                              Mark::kNone,   0.00001666667L},
     Unit{"litres per second (L/s)"_pc,                                Mark::kNone,   0.001L},
@@ -114,7 +114,7 @@ constexpr std::array kVolumeFuelConsumptionUnits = {
 
 // volume flow; base unit cubic metre per second (m³/s)
 constexpr std::array kVolumeFlowUnits = {
-    Unit{"acre-foot per hour"_pc,                        Mark::kNone, 0.342633522L},
+    Unit{"acre-foot per hour"_pc,                        Mark::kNone, 0.3426338438L},
     Unit{"cubic centimetre per second (cm³/s)"_pc,       Mark::kNone, 0.000001L},
     Unit{"cubic foot per hour (ft³/h)"_pc,               Mark::kNone, 0.0000078658L},
     Unit{"cubic foot per minute (ft³/min)"_pc,           Mark::kNone, 0.0004719474L},
@@ -135,9 +135,9 @@ constexpr std::array kVolumeFlowUnits = {
     Unit{"gallon (U.S. liquid) per hour (gal/h)"_pc,     Mark::kNone, 0.0000010515L},
     Unit{"gallon (U.S. liquid) per minute (gal/min)"_pc, Mark::kNone, 0.0000630902L},
     Unit{"gallon (U.S. liquid) per second (gal/s)"_pc,   Mark::kNone, 0.0037854L},
-    Unit{"litres per day (L/day)"_pc,                    Mark::kNone, 1.1574167e-8L},
+    Unit{"litres per day (L/day)"_pc,                    Mark::kNone, 1.1574074e-8L},
     Unit{"litres per hour (L/h)"_pc,                     Mark::kNone, 0.00000027778L},
-    Unit{"litres per minute (L/min)"_pc,                 Mark::kNone, 0.0000166667L},
+    Unit{"litres per minute (L/min)"_pc,                 Mark::kNone, 0.00001666667L},
     Unit{"litres per second (L/s)"_pc,                   Mark::kNone, 0.001L},
     Unit{"million gallons (U.K.) per day"_pc,            Mark::kNone, 0.052616782L},
     Unit{"million gallons (U.S.) per day"_pc,            Mark::kNone, 0.043812637L},

@@ -45,7 +45,7 @@ constexpr std::array kUnits = {
     Unit{"horsepower (water) (hp)"_pc,                        Mark::kNone,   746.043L},
     Unit{"horsepower (U.K.) (hp)"_pc,                         Mark::kNone,   745.7L},
     Unit{"joules per second (J/s)"_pc,                        Mark::kNone,   1},
-    Unit{"kilocalorie (thermochemical)/hour (kcal/h)"_pc,     Mark::kNone,   1.163L},
+    Unit{"kilocalorie (thermochemical)/hour (kcal/h)"_pc,     Mark::kNone,   1.1622222L},
     Unit{"kilocalorie (thermochemical)/minute (kcal/min)"_pc, Mark::kNone,   69.73333L},
     Unit{"kilocalorie (thermochemical)/second (kcal/s)"_pc,   Mark::kNone,   4184},
     Unit{"kilogram force metres per second (kgf∙m/s)"_pc,     Mark::kNone,   9.80665L},

@@ -61,10 +61,10 @@ constexpr std::array kFromUnits = {
     Unit{"radian per hour (rad/h)"_pc,                  Mark::kNone,   0.0002777778L},
     Unit{"radian per minute (rad/min)"_pc,              Mark::kNone,   0.01666667L},
     Unit{"radian per second (rad/s)"_pc,                Mark::kSi,     1},
-    Unit{"revolutions per day (rpd or r/day)"_pc,       Mark::kNone,   0.000072722083L},
+    Unit{"revolutions per day (rpd or r/day)"_pc,       Mark::kNone,   0.000072722052L},
     Unit{"revolutions per hour (rph or r/h)"_pc,        Mark::kNone,   0.00174533L},
     Unit{"revolutions per minute (rpm or r/min)"_pc,    Mark::kNone,   0.1047198L},
-    Unit{"revolutions per second (rps or r/s)"_pc,      Mark::kNone,   6.283188L},
+    Unit{"revolutions per second (rps or r/s)"_pc,      Mark::kNone,   6.2831853L},
 };
 
 // linear velocity; base unit metre per second (m/s)
@@ -118,10 +118,10 @@ constexpr std::array kAngularVelocityUnits = {
     Unit{"radian per hour (rad/h)"_pc,               Mark::kNone, 0.0002777778L},
     Unit{"radian per minute (rad/min)"_pc,           Mark::kNone, 0.01666667L},
     Unit{"radian per second (rad/s)"_pc,             Mark::kSi,   1},
-    Unit{"revolutions per day (rpd or r/day)"_pc,    Mark::kNone, 0.000072722083L},
+    Unit{"revolutions per day (rpd or r/day)"_pc,    Mark::kNone, 0.000072722052L},
     Unit{"revolutions per hour (rph or r/h)"_pc,     Mark::kNone, 0.00174533L},
     Unit{"revolutions per minute (rpm or r/min)"_pc, Mark::kNone, 0.1047198L},
-    Unit{"revolutions per second (rps or r/s)"_pc,   Mark::kNone, 6.283188L},
+    Unit{"revolutions per second (rps or r/s)"_pc,   Mark::kNone, 6.2831853L},
 };
 
 // Places in kToLists, counted from 1.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <numbers>
 #include <set>
 #include <span>
 #include <string>
@@ -33,6 +36,7 @@
 #include "catalogue/velocity.h"
 #include "catalogue/viscosity.h"
 #include "catalogue/volume.h"
+#include "engine/conversion_core.h"
 #include "engine/screen_description.h"
 #include "ui/charset.h"
 #include "unit_lookup.h"
@@ -205,9 +209,6 @@ const struct {
   std::size_t toList;
 } kReordered[] = {{"FORCE", 2}, {"RADIATION UNITS", 4}};
 
-// The one unit whose to-list factor is not its from-list factor.
-constexpr std::string_view kOwnToFactor = "litres per minute (L/min)";
-
 // Every from-item goes on in exactly one list, and each list offers exactly
 // the units of the from-items that lead to it: a unit converts only into
 // units of its own quantity, and every unit of that quantity is offered.
@@ -249,13 +250,150 @@ TEST(CatalogueTest, EachToListHoldsTheUnitsOfItsGroup) {
         if (inFromOrder) {
           EXPECT_EQ(match, groups[k][j]) << "out of from-list order";
         }
-        if (toText != kOwnToFactor) {
-          EXPECT_EQ(to[j].factor.Value(), from[match].factor.Value());
-        }
+        EXPECT_EQ(to[j].factor.Value(), from[match].factor.Value());
         EXPECT_EQ(to[j].mark == Mark::kSi, from[match].mark == Mark::kSi);
       }
     }
   }
+}
+
+// A unit converted into itself is exactly 1: wherever a unit's text stands in
+// the from-list and among the units it goes on to, both rows carry one factor.
+TEST(CatalogueTest, EveryUnitConvertsIntoItselfExactly) {
+  for (const DescribedScreen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    const ScreenDescription& screen = *s.screen;
+    for (std::size_t i = 0; i < screen.from.units.size(); ++i) {
+      const std::string_view text = screen.from.units[i].text;
+      SCOPED_TRACE(ui::ToUtf8(text));
+      const int fromItem = static_cast<int>(i + 1);
+      const auto route = engine::RouteOf(screen, fromItem);
+      ASSERT_TRUE(route.has_value());
+      for (std::size_t k = 0; k < screen.toLists.size(); ++k) {
+        const bool offered =
+            route->next == engine::NextStep::kToList && route->toList == static_cast<int>(k + 1);
+        for (const Unit& unit : screen.toLists[k].list.units) {
+          EXPECT_TRUE(unit.text != text || offered)
+              << "also in to-list " << k + 1 << ", which the unit does not go on to";
+        }
+      }
+      for (std::size_t j = 0; j < route->offered.size(); ++j) {
+        if (route->offered[j].text != text) continue;
+        const auto result =
+            engine::Convert(screen, fromItem, static_cast<int>(j + 1), 1, engine::Notation::kE);
+        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result->Accepted());
+        EXPECT_EQ(result->value, 1) << "to-item " << j + 1;
+      }
+    }
+  }
+}
+
+// Half a unit in the last digit of a factor written with n significant
+// digits, relative to the factor: how far it may lie from the exact value.
+constexpr long double WithinDigits(int n) {
+  long double tolerance = 0.5L;
+  for (int d = 1; d < n; ++d) tolerance /= 10;
+  return tolerance;
+}
+
+// A converted value within `tolerance` (relative) of `expected`.
+void ExpectConverts(const ScreenDescription& screen, std::string_view from, std::string_view to,
+                    long double expected, long double tolerance) {
+  SCOPED_TRACE(testing::Message() << "1 " << from << " in " << to);
+  const auto result = testing_support::ConvertByText(screen, from, 1, to);
+  ASSERT_TRUE(result.has_value()) << "no such unit, or not offered";
+  ASSERT_TRUE(result->Accepted());
+  EXPECT_LE(std::fabs(result->value - expected), tolerance * std::fabs(expected))
+      << std::setprecision(21) << result->value << " instead of " << expected;
+}
+
+// Factors held against the definitions of their units, worked out here from
+// exact relations, each right within the digits the factor is written with.
+TEST(CatalogueTest, FactorsMeetTheirDefinitions) {
+  constexpr long double kInch = 0.0254L;  // metres, exactly
+  constexpr long double kFoot = 12 * kInch;
+  constexpr long double kCubicInch = kInch * kInch * kInch;
+  constexpr long double kCubicFoot = kFoot * kFoot * kFoot;
+  constexpr long double kGrain = 64.79891L;                   // milligrams, exactly
+  constexpr long double kGallonUK = 4.54609L;                 // litres, exactly
+  constexpr long double kGallonUS = 231 * kCubicInch * 1000;  // litres
+  constexpr long double kTurn = 2 * std::numbers::pi_v<long double>;
+  const struct {
+    const ScreenDescription* screen;
+    std::string_view from, to;
+    long double expected;
+    long double tolerance;
+  } cases[] = {
+      // A digit is three quarters of an inch; the point, 0.013837 inch.
+      {&kLengthScreen, "digits", "metre (m)", 0.75L * kInch, WithinDigits(4)},
+      {&kLengthScreen, "point (U.K. or U.S.)", "metre (m)", 0.013837L * kInch, WithinDigits(7)},
+      // A grain in a gallon of water.
+      {&kConcentrationScreen, "grains per gallon (U.K.)", "milligram per litre (mg/L)",
+       kGrain / kGallonUK, WithinDigits(10)},
+      {&kConcentrationScreen, "grains per gallon (U.S.)", "milligram per litre (mg/L)",
+       kGrain / kGallonUS, WithinDigits(10)},
+      {&kVolumeScreen, "barrel (bbl) (oil, 42 gal)", "cubic metre (m³)", 42 * 231 * kCubicInch,
+       WithinDigits(9)},
+      // The U.S. fluid ounce is 231/128 cubic inches, the dram an eighth of it.
+      {&kVolumeScreen, "dram (U.S., fluid)", "cubic metre (m³)", 231 * kCubicInch / 128 / 8,
+       WithinDigits(8)},
+      {&kVolumeScreen, "cord", "cubic metre (m³)", 128 * kCubicFoot, WithinDigits(8)},
+      // A circular mil (the area of a circle a mil across) times a foot.
+      {&kVolumeScreen, "mil feet", "cubic metre (m³)",
+       std::numbers::pi_v<long double> / 4 * (kInch / 1000) * (kInch / 1000) * kFoot,
+       WithinDigits(8)},
+      {&kFlowScreen, "litres per minute (L/min)", "litres per minute (L/min)", 1, 0},
+      {&kFlowScreen, "litres per day (L/day)", "cubic metre per second (m³/s)", 0.001L / 86400,
+       WithinDigits(8)},
+      // An acre-foot is 43560 cubic feet.
+      {&kFlowScreen, "acre-foot per hour", "cubic metre per second (m³/s)",
+       43560 * kCubicFoot / 3600, WithinDigits(10)},
+      {&kVelocityScreen, "revolutions per second (rps or r/s)", "radian per second (rad/s)", kTurn,
+       WithinDigits(8)},
+      {&kVelocityScreen, "revolutions per day (rpd or r/day)", "radian per second (rad/s)",
+       kTurn / 86400, WithinDigits(8)},
+      // The thermochemical kilocalorie is 4184 J.
+      {&kPowerScreen, "kilocalorie (thermochemical)/hour (kcal/h)", "watt (W)", 4184.0L / 3600,
+       WithinDigits(8)},
+  };
+  for (const auto& c : cases) ExpectConverts(*c.screen, c.from, c.to, c.expected, c.tolerance);
+
+  // Units made of another unit of the same screen: a faraday each second is
+  // the faraday's charge in amperes; the statohm centimetre is the statohm
+  // times a hundredth of a metre.
+  const ScreenDescription& em = kElectricityMagnetismScreen;
+  const auto value = [&](std::string_view from, std::string_view to) {
+    const auto result = testing_support::ConvertByText(em, from, 1, to);
+    return result && result->Accepted() ? result->value : 0.0L;
+  };
+  ExpectConverts(em, "faraday (chemical) per second", "ampere (A)",
+                 value("faraday (chemical)", "coulomb (C)"), WithinDigits(6));
+  ExpectConverts(em, "faraday (physical) per second", "ampere (A)",
+                 value("faraday (physical)", "coulomb (C)"), WithinDigits(6));
+  ExpectConverts(em, "statohm centimetre", "ohm metre (Ω∙m)", value("statohm", "ohm (Ω)") / 100,
+                 WithinDigits(7));
+}
+
+// The exact relations between units that the lists rely on hold within the
+// digits of their factors.
+TEST(CatalogueTest, ExactRelationsHold) {
+  const struct {
+    const ScreenDescription* screen;
+    std::string_view from, to;
+    long double expected;
+    long double tolerance;
+  } cases[] = {
+      {&kLengthScreen, "foot (ft)", "inch (in)", 12, WithinDigits(18)},
+      {&kLengthScreen, "yard (yd)", "foot (ft)", 3, WithinDigits(18)},
+      {&kVolumeScreen, "cord", "cubic foot (ft³)", 128, 2 * WithinDigits(8)},
+      {&kVolumeScreen, "cord", "cord foot", 8, 2 * WithinDigits(8)},
+      {&kVolumeScreen, "ounce (oz) (U.S. fluid)", "dram (U.S., fluid)", 8,
+       WithinDigits(7) + WithinDigits(8)},
+      {&kTimeScreen, "hour (h) (mean solar)", "minute (min) (mean solar)", 60, 0},
+      {&kTimeScreen, "day (d) (mean solar)", "second (s)", 86400, 0},
+  };
+  for (const auto& c : cases) ExpectConverts(*c.screen, c.from, c.to, c.expected, c.tolerance);
 }
 
 TEST(CatalogueTest, ClassTable) {

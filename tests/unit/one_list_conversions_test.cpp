@@ -142,8 +142,8 @@ const ScreenCases kConversions[] = {
     {"LENGTH", &kLengthScreen, {
         {1, "mile (mi) (international)",          "foot (ft)",                 5280.0L},
         {1, "yard (yd)",                          "inch (in)",                 36.0L},
-        {1, "inch (in)",                          "digits",                    13.33333333333333333333333L},
-        {1, "inch (in)",                          "point (U.K. or U.S.)",      71.54929577464788732394366L},
+        {1, "inch (in)",                          "digits",                    1.333333333333333333333333L},
+        {1, "inch (in)",                          "point (U.K. or U.S.)",      72.27000072270000722700007L},
         {1, "exametre (Em)",                      "attometre (am)",            1e36L},
         {1, "metre (m)",                          "metre (m)",                 1.0L},
         {1, "femtometre (fm)",                    "fermi (femtometre)",        1.0L},
@@ -251,7 +251,7 @@ const ScreenCases kConversions[] = {
     {"POWER", &kPowerScreen, {
         {1,  "foot poundals per minute",                   "foot poundals per second", 0.01666666666666666666666667L},
         {60, "foot poundals per minute",                   "foot poundals per second", 1.0L},
-        {1,  "kilocalorie (thermochemical)/hour (kcal/h)", "watt (W)",                 1.163L},
+        {1,  "kilocalorie (thermochemical)/hour (kcal/h)", "watt (W)",                 1.1622222L},
         {1,  "ton of refrigeration (= 12,000 Btu/h)",      "watt (W)",                 3517.0L},
         {1,  "horsepower (550 ft∙lbf/s) (hp)",             "horsepower (metric) (hp)", 1.013869359441685168844553L},
         {1,  "terawatt (Tw)",                              "picowatt (pw)",            1e24L},
@@ -271,7 +271,7 @@ const ScreenCases kConversions[] = {
     {"CONCENTRATION", &kConcentrationScreen, {
         {1, "percent (%, wt/vol)",              "parts per million (ppm, wt/vol)",  10000.0L},
         {1, "percent (%, wt/vol)",              "grams per litre (g/L)",            10.0L},
-        {1, "grains per gallon (U.S.)",         "milligram per litre (mg/L)",       17.13761523L},
+        {1, "grains per gallon (U.S.)",         "milligram per litre (mg/L)",       17.11806105L},
         {1, "megagram per microlitre (Mg/µL)",  "picogram per litre (pg/L)",        1e24L},
         {1, "microgram per millilitre (µg/µL)", "milligram per litre (mg/L)",       1.0L},
         {1, "microgram per millilitre (µg/µL)", "microgram per microlitre (µg/µL)", 0.001L},

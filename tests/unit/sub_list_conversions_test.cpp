@@ -46,7 +46,7 @@ struct Conversion {
 const Conversion kConversions[] = {
     // VELOCITY
     {&kVelocityScreen, "revolutions per minute (rpm or r/min)", 1, "radian per second (rad/s)", 1.04719800000000000003e-1L, false},
-    {&kVelocityScreen, "revolutions per second (rps or r/s)", 1, "radian per second (rad/s)", 6.28318800000000000005e+0L, false},
+    {&kVelocityScreen, "revolutions per second (rps or r/s)", 1, "radian per second (rad/s)", 6.28318530000000000004e+0L, false},
     {&kVelocityScreen, "kilometre per hour (km/h)", 1, "metre per second (m/s)", 2.77777800000000000007e-1L, false},
     {&kVelocityScreen, "mile per hour (mi/h) (international)", 1, "kilometre per hour (km/h)", 1.60934387125249029978e+0L, false},
     {&kVelocityScreen, "micrometre per second (µm/min)", 1, "metre per second (m/s)", 1.00000000000000000004e-6L, false},
@@ -94,7 +94,7 @@ const Conversion kConversions[] = {
     // FLOW
     {&kFlowScreen, "tonnes (metric) per hour (ton/h)", 1, "kilogram per second (kg/s)", 2.77777800000000000007e-1L, false},
     {&kFlowScreen, "tonnes (metric) per hour (ton/h)", 1, "tonne (metric) per day (ton/day)", 2.40000020736000132721e+1L, false},
-    {&kFlowScreen, "litres per minute (L/min)", 1, "litres per minute (L/min)", 9.99998200003599992843e-1L, false},
+    {&kFlowScreen, "litres per minute (L/min)", 1, "litres per minute (L/min)", 1.00000000000000000000e+0L, true},
     {&kFlowScreen, "pound water (17°C) per hour", 60, "pound water (17°C) per minute", 1.00000000000000000003e+0L, false},
     {&kFlowScreen, "pound water (4°C) per minute", 1, "pound water (4°C) per hour", 6.00000000000000000016e+1L, false},
     // VISCOSITY
