@@ -12,10 +12,10 @@ using engine::TemperatureScale;
 
 namespace {
 
-// The floor of each scale is its absolute zero; Celsius stops at -273.16.
+// The floor of each scale is its absolute zero, the same temperature on all four.
 // clang-format off
 constexpr std::array kScales = {
-    TemperatureScale{"Celsius (°C)"_pc,    Mark::kSi,   -273.16L},
+    TemperatureScale{"Celsius (°C)"_pc,    Mark::kSi,   -273.15L},
     TemperatureScale{"Fahrenheit (°F)"_pc, Mark::kNone, -459.67L},
     TemperatureScale{"Rankine (°R)"_pc,    Mark::kNone, 0.0L},
     TemperatureScale{"kelvin (°K)"_pc,     Mark::kSi,   0.0L},

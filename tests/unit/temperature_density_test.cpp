@@ -37,12 +37,13 @@ TEST(TemperatureTest, ConversionsFloorsAndTexts) {
       {kRankine, kCelsius, 671.67L, "100.0000"},
       {kKelvin, kFahrenheit, 373.15L, "212.0000"},
       // Below absolute zero: the scale's floor, also for the same scale.
-      {kCelsius, kCelsius, -500, "-273.1600"},
+      {kCelsius, kCelsius, -500, "-273.1500"},
       {kCelsius, kKelvin, -300, "0.0000"},
-      {kFahrenheit, kCelsius, -500, "-273.1600"},
+      {kFahrenheit, kCelsius, -500, "-273.1500"},
+      {kKelvin, kCelsius, -500, "-273.1500"},
       {kFahrenheit, kFahrenheit, -500, "-459.6700"},
       // Exactly the floor stays.
-      {kCelsius, kCelsius, -273.16L, "-273.1600"},
+      {kCelsius, kCelsius, -273.15L, "-273.1500"},
       // Rounded half away from zero at the fourth decimal, a negative zero
       // keeping its sign.
       {kCelsius, kCelsius, 1.23455L, "1.2346"},
@@ -68,9 +69,24 @@ TEST(TemperatureTest, ConversionsFloorsAndTexts) {
   EXPECT_FALSE(ConvertTemperature(1, 5, 1, 0).has_value());
 }
 
+// The four floors are one temperature: whatever lies at or below absolute
+// zero on any scale shows on every scale exactly as 0 K does.
+TEST(TemperatureTest, EveryScaleFloorsAtTheSameAbsoluteZero) {
+  for (int to = kCelsius; to <= kKelvin; ++to) {
+    const std::string zero = Convert(kKelvin, to, 0);
+    for (int from = kCelsius; from <= kKelvin; ++from) {
+      const long double lowest =
+          catalogue::kTemperatureScreen.scales[static_cast<std::size_t>(from - 1)].floor;
+      SCOPED_TRACE(testing::Message() << from << " -> " << to);
+      EXPECT_EQ(Convert(from, to, lowest), zero) << "the floor of scale " << from;
+      EXPECT_EQ(Convert(from, to, lowest - 1000), zero) << "below the floor of scale " << from;
+    }
+  }
+}
+
 TEST(TemperatureTest, FiveNinthsIsTheNearestExtendedValue) {
   // (50 - 32) x 5/9 is 10 only when 5/9 is held to the last bit.
-  const auto ten = ConvertTemperature(kFahrenheit, kCelsius, 50, -273.16L);
+  const auto ten = ConvertTemperature(kFahrenheit, kCelsius, 50, -273.15L);
   ASSERT_TRUE(ten.has_value());
   EXPECT_EQ(*ten, 18 * (5.0L / 9.0L));
 }
