@@ -491,9 +491,7 @@ constexpr std::array<ui::HelpText, ui::kHelpTopicCount> kTopics = {{
      "Volume flow comes in cubic measures, gallons, litres, acre-feet, "
      "miner's inches and pounds of water per time; mass flow in pounds, "
      "tons and tonnes per time; permeance and permeability in perms and "
-     "perm-inches; fuel use per horsepower hour.\n\n"
-     "The litre per minute has a slightly shorter factor in the CONVERT TO "
-     "list, so 1 L/min shows there as 0.9999982 L/min."_pc},
+     "perm-inches; fuel use per horsepower hour."_pc},
 
     // 30: class 12
     {"FORCE",
@@ -567,8 +565,8 @@ constexpr std::array<ui::HelpText, ui::kHelpTopicCount> kTopics = {{
      "angstrom, micron, mil, thou and X unit, the astronomical unit, light "
      "year and parsec, printers' points, picas and ems, old measures such "
      "as the cubit, ell, hand, span and barleycorn, and lengths of yarn.\n\n"
-     "Some units have values of the list's own: the digit is 0.001905 m and "
-     "the point (U.K. or U.S.) 0.000355 m.\n\n"
+     "The digit is three quarters of an inch (0.01905 m); the point (U.K. "
+     "or U.S.) is the printer's point, 0.0003514598 m.\n\n"
      "After the value, the same list comes back under CONVERT TO."_pc},
 
     // 35: class 17
@@ -747,7 +745,7 @@ constexpr std::array<ui::HelpText, ui::kHelpTopicCount> kTopics = {{
      "Temperatures are converted by formulas, not by factors:\n"
      "  °F = 1.8 x °C + 32, K = °C + 273.15, °R = °F + 459.67\n\n"
      "Negative values are allowed. A result below absolute zero is raised "
-     "to the lowest value of its scale, without a message: -273.16 °C, "
+     "to the lowest value of its scale, without a message: -273.15 °C, "
      "-459.67 °F, 0 °R and 0 K.\n\n"
      "After the value, the same four scales come back under CONVERT TO. "
      "The result is written with four decimals, such as 212.0000 (from "
@@ -805,7 +803,7 @@ constexpr std::array<ui::HelpText, ui::kHelpTopicCount> kTopics = {{
      "minute and second, radians per hour, minute and second, and "
      "revolutions per day, hour, minute and second.\n\n"
      "After the value, the CONVERT TO list offers only the units of the "
-     "same quantity. One revolution is taken as 6.283188 radians."_pc},
+     "same quantity. One revolution is taken as 6.2831853 radians."_pc},
 
     // 53: class 35
     {"VISCOSITY",
