@@ -23,6 +23,8 @@ std::optional<std::vector<char>> ReadGrowing(Call call) {
   for (;;) {
     const ssize_t size = call(nullptr, 0);
     if (size < 0) return std::nullopt;
+    // A second call with no room would only ask for the size again.
+    if (size == 0) return std::vector<char>{};
     std::vector<char> data(static_cast<std::size_t>(size));
     const ssize_t got = call(data.data(), data.size());
     if (got >= 0) {

@@ -225,6 +225,10 @@ TEST(StoreKill, OnlyCopiesNoStoreHoldsAnyMoreAreTaken) {
 TEST(StoreKill, WithoutItsOwnPathStartUpRemovesNothing) {
   // Without /proc the program cannot tell where its file is; the current
   // directory is not where its copies are.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime cannot work without /proc (it finds no stack bounds "
+                  "and reports overflows that are none)";
+#endif
   if (std::system("unshare --mount true 2>/dev/null") != 0) {
     GTEST_SKIP() << "needs the right to make a mount namespace (root)";
   }

@@ -446,6 +446,22 @@ TEST_F(ProgramFileTest, AStoreBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
 
+TEST_F(ProgramFileTest, WithoutTheFilesOwnDirectoryNothingIsRemoved) {
+  // What the program has for its path when the system cannot tell it (none),
+  // or a bare name: neither names the current directory, the user's.
+  const fs::path before = fs::current_path();
+  fs::current_path(directory_);
+  const std::vector<std::string> kLookAlikes = {".storing-abc123", "program.storing-abc123"};
+  for (const std::string& entry : kLookAlikes) std::ofstream(entry) << "the user's file";
+  Write(100, -1);
+  RemoveLeftCopies("");
+  RemoveLeftCopies("program");
+  fs::current_path(before);
+  for (const std::string& entry : kLookAlikes) {
+    EXPECT_TRUE(fs::exists(directory_ + "/" + entry)) << entry;
+  }
+}
+
 TEST_F(ProgramFileTest, OnlyTheStoresOwnLeftCopiesAreRemoved) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to hand files to other users";
   Write(100, -1);
