@@ -15,4 +15,6 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
-TEST_PACKAGES=(libgtest-dev libvterm-dev)
+# acl, attr and libcap2-bin set what a store must keep on the program's file;
+# util-linux runs it under a file-size limit (prlimit) and without /proc (unshare).
+TEST_PACKAGES=(libgtest-dev libvterm-dev acl attr libcap2-bin util-linux)

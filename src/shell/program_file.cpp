@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -16,6 +17,8 @@
 #include <ctime>
 #include <string_view>
 #include <vector>
+
+#include "shell/file_attributes.h"
 
 namespace kalvor::shell {
 namespace {
@@ -132,6 +135,27 @@ bool KeepOwner(int fd, const struct stat& original) {
   return fchown(fd, original.st_uid, original.st_gid) == 0;
 }
 
+// While it lives, a write beyond the file-size limit fails with EFBIG
+// instead of ending the program by SIGXFSZ; the handling before is put back.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    restore_ = sigaction(SIGXFSZ, &ignore, &before_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (restore_) sigaction(SIGXFSZ, &before_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction before_ {};
+  bool restore_ = false;
+};
+
 void Fail(ProgramFile& file, int error, bool searchOrWrite) {
   if (file.result == 0) file.result = error + (searchOrWrite ? kSearchOrWriteFailure : 0);
 }
@@ -149,6 +173,12 @@ std::ptrdiff_t SearchFront(const unsigned char* data, std::size_t length,
 // lock when the process ends however it ends: a copy that can be locked is
 // nobody's any more.
 void RemoveLeftCopies(const std::string& path) {
+  // Only beside the program file itself, where it is known for certain: a
+  // path that is not absolute (none at all, when the system could not tell
+  // it) names no directory but the current one, which is the user's.
+  if (!path.starts_with('/')) return;
+  struct stat program {};
+  if (stat(path.c_str(), &program) != 0 || !S_ISREG(program.st_mode)) return;
   const std::string directoryPath = DirectoryOf(path);
   // Where nothing can be removed, nothing is read: a program installed in a
   // system directory costs no scan of it.
@@ -163,8 +193,13 @@ void RemoveLeftCopies(const std::string& path) {
     if (fd < 0) continue;
     struct stat opened {};
     struct stat named {};
-    // Still under that name once locked: not renamed meanwhile by its store.
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    // A copy a store made: a file of its own (no other name links to it),
+    // which belongs to whoever stores (this user, as far as this user's
+    // leftovers go) or, once given away, to the program file's owner. Still
+    // under that name once locked: not renamed meanwhile by its store.
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
+        (opened.st_uid == geteuid() || opened.st_uid == program.st_uid) &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
       unlinkat(at, entry->d_name, 0);
@@ -267,6 +302,8 @@ void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> b
     return;
   }
   RemoveLeftCopies(file.path);
+  // A file-size limit smaller than the file fails the store, and only it.
+  const FileSizeSignalIgnored fileSizeSignalIgnored;
   std::string temporary;
   const int out = CreateLockedCopy(file.path, temporary);
   if (out < 0) {
@@ -291,8 +328,14 @@ void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> b
     offset += static_cast<off_t>(count);
   }
   // The owner first: a change of owner clears the set-user-ID and
-  // set-group-ID bits, which the mode then puts back.
+  // set-group-ID bits and the capabilities. Then the extended attributes
+  // (access control list, capabilities and the rest), which must all come
+  // along or the file is not replaced: a copy without its access control
+  // list would give its group what the list's mask withheld. Then the mode,
+  // whose group bits are that mask, and which puts back the bits the change
+  // of owner cleared.
   ok = ok && KeepOwner(out, file.opened);
+  ok = ok && CopyExtendedAttributes(file.fd, out);
   ok = ok && fchmod(out, file.opened.st_mode & 07777) == 0;
   ok = ok && fsync(out) == 0;
   // Renamed while still locked, so that no other store takes it for a left

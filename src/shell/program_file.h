@@ -64,15 +64,20 @@ std::optional<off_t> SearchBackwards(off_t size, off_t startDistance,
                                      bool& readFailed);
 
 // Removes the patched copies that stores ended before their rename (a killed
-// program) left beside the file at `path`, and no other file.
+// program) left beside the file at `path`, and no other file: only files of
+// a copy's name, with no other link, of this user or of the file's owner.
+// Nothing at all unless `path` is absolute and names a file.
 void RemoveLeftCopies(const std::string& path);
 
 // Writes `bytes` at `position`: a patched copy of the file is written beside
-// it, flushed, given the file's owner, group and mode and renamed over it, so that the file is
-// always either the old one or the new one. On failure the file is left as it
-// was and the result code is set. The copy is named after the file, then
-// ".storing-" and six characters; copies that stores ended before their
-// rename (a killed program) left under such names are removed first.
+// it, flushed, given the file's owner, group, extended attributes (access
+// control list, capabilities and the rest) and mode and renamed over it, so
+// that the file is always either the old one or the new one. On failure (one
+// of those that cannot be given, a write beyond the file-size limit) the file
+// is left as it was, the copy removed and the result code set. The copy is
+// named after the file, then ".storing-" and six characters; copies that
+// stores ended before their rename (a killed program) left under such names
+// are removed first.
 void StoreAt(ProgramFile& file, off_t position, std::span<const unsigned char> bytes);
 
 // Applies the time-stamp mode to a written file and closes it.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "kalvor_session.h"
@@ -126,6 +127,30 @@ TEST(Notation, AReadOnlyProgramIsReportedAndLeftAlone) {
   EXPECT_EQ(ReadFile(copy.Path()), before);
   // The line stays on the terminal's normal screen.
   EXPECT_NE(kalvor.Screen().find("Unable to modify EXE file"), std::string::npos) << kalvor.Dump();
+}
+
+TEST(Notation, AStoreBeyondTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
+  const ProgramCopy copy(KALVOR_BINARY);
+  const auto before = ReadFile(copy.Path());
+  // A limit the copy of the file outgrows.
+  const std::size_t limit = std::min<std::size_t>(1 << 20, before.size() / 2);
+  Terminal kalvor({"prlimit", "--fsize=" + std::to_string(limit), copy.Path()});
+  ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
+  kalvor.Press(Key::F2);
+  ASSERT_TRUE(kalvor.WaitForText("► NOTATION ◄")) << kalvor.Dump();
+  kalvor.Press(Key::Up);
+  kalvor.Press(Key::Enter);
+  ASSERT_TRUE(kalvor.WaitForRowText(13, "Error storing 'option'configuration data."))
+      << kalvor.Dump();
+  kalvor.Press(Key::Enter);
+  ASSERT_TRUE(kalvor.WaitFor([](const Terminal& t) {
+    return t.Screen().find("Error storing") == std::string::npos;
+  })) << kalvor.Dump();
+  kalvor.Press(Key::AltX);
+  ASSERT_EQ(kalvor.WaitExit(), 0) << kalvor.Dump();
+  EXPECT_EQ(ReadFile(copy.Path()), before);
+  // No part of a copy is left beside the program.
+  EXPECT_EQ(std::distance(fs::directory_iterator(copy.Directory()), fs::directory_iterator()), 1);
 }
 
 TEST(Notation, AFileWhoseMarkerChangedIsLeftUntouched) {

@@ -1,7 +1,7 @@
 // Storing the notation option rewrites the program's own file. Killed at any
 // moment of it, the program leaves that file whole: the old file or the new
 // one, never a mix, and it still runs. What a killed store leaves beside the
-// file goes with the next store or start-up.
+// file goes with the next store or start-up, and nothing else.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -218,6 +219,36 @@ TEST(StoreKill, OnlyCopiesNoStoreHoldsAnyMoreAreTaken) {
     const std::vector<std::string> others = OthersBeside(copy);
     EXPECT_EQ(std::set<std::string>(others.begin(), others.end()), kept) << Listed(others);
     EXPECT_EQ(ReadFile(copy.Path())[NotationOffset(ReadFile(copy.Path()))], store ? 1 : 0);
+  }
+}
+
+TEST(StoreKill, WithoutItsOwnPathStartUpRemovesNothing) {
+  // Without /proc the program cannot tell where its file is; the current
+  // directory is not where its copies are.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime cannot work without /proc (it finds no stack bounds "
+                  "and reports overflows that are none)";
+#endif
+  if (std::system("unshare --mount true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "needs the right to make a mount namespace (root)";
+  }
+  const ProgramCopy copy(KALVOR_BINARY);
+  const std::string name = fs::path(copy.Path()).filename().string();
+  const ProgramCopy elsewhere(KALVOR_BINARY);  // only for its directory
+  const std::vector<std::string> kLookAlikes = {".storing-abc123", name + ".storing-abc123"};
+  for (const std::string& entry : kLookAlikes) {
+    std::ofstream(elsewhere.Directory() + "/" + entry) << "the user's file";
+  }
+  Options options;
+  options.workdir = elsewhere.Directory();
+  Terminal kalvor({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                   "mount -t tmpfs none /proc && exec \"$0\"", copy.Path()},
+                  options);
+  ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
+  kalvor.Press(Key::AltX);
+  ASSERT_EQ(kalvor.WaitExit(), 0) << kalvor.Dump();
+  for (const std::string& entry : kLookAlikes) {
+    EXPECT_TRUE(fs::exists(elsewhere.Directory() + "/" + entry)) << entry;
   }
 }
 

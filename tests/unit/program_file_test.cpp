@@ -5,16 +5,24 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -327,6 +335,161 @@ TEST_F(ProgramFileTest, AStoreKeepsTheOwnerAndGroupOrDoesNotHappen) {
     EXPECT_EQ(after.st_gid, kGroup);
     EXPECT_EQ(after.st_mode & 07777, storer.mode);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+  }
+}
+
+// Every extended attribute of the file at `path`, by name.
+std::map<std::string, std::string> Attributes(const std::string& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(4096, '\0');
+  const ssize_t length = listxattr(path.c_str(), names.data(), names.size());
+  EXPECT_GE(length, 0) << std::strerror(errno);
+  names.resize(static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(4096, '\0');
+    const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    EXPECT_GE(size, 0) << name;
+    value.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    attributes[name] = value;
+  }
+  return attributes;
+}
+
+// Runs a shell command with $0 the file and $1 its directory; whether it worked.
+bool RunShell(const std::string& command, const std::string& path, const std::string& directory) {
+  return std::system(
+             ("sh -c '" + command + "' " + path + " " + directory + " >/dev/null").c_str()) == 0;
+}
+
+TEST_F(ProgramFileTest, AStoreKeepsTheAttributesOrDoesNotHappen) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to set capabilities and hand files to others";
+  ASSERT_TRUE(RunShell("command -v setfacl && command -v setcap && command -v setfattr", "", ""))
+      << "the tools to set attributes (packages acl, libcap2-bin and attr) are missing";
+  Write(10, -1);
+  if (!RunShell("setfattr -n user.probe -v 1 \"$0\" && setfacl -m u:nobody:r \"$0\"", path_,
+                directory_)) {
+    GTEST_SKIP() << "the file system of " << directory_ << " has no extended attributes or ACLs";
+  }
+  // A named user's entry that the mask restricts, which a copy without the
+  // list would give to the owning group in full.
+  const std::string kAcl = "setfacl -m u:nobody:rwx,g::r-x,m::r-x \"$0\"";
+  const std::string kCapability = "setcap cap_net_raw+ep \"$0\"";
+  const std::string kUser = "setfattr -n user.origin -v kalvor \"$0\"";
+  const Storer kRoot = {"root", 0, 0, 0, true, 0750, true};
+  const Storer kOwnerInGroup = {"the owner", kOwner, 100, kGroup, false, 0750, true};
+  const struct {
+    const char* what;
+    Storer storer;
+    std::string setUp;  // what the file (or its directory) carries
+    bool stored;
+  } kCases[] = {
+      {"root, an ACL, a capability and an attribute", kRoot,
+       kAcl + " && " + kCapability + " && " + kUser, true},
+      {"the owner, an ACL and an attribute", kOwnerInGroup, kAcl + " && " + kUser, true},
+      // Only a process with the right may give a file capabilities.
+      {"the owner, a capability", kOwnerInGroup, kCapability, false},
+      // A new file takes the directory's default ACL; the file had none.
+      {"root, a default ACL on the directory", kRoot, "setfacl -d -m u:nobody:rwx \"$1\"", true},
+  };
+  fs::permissions(directory_, fs::perms::all);
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    fs::remove(path_);  // a new file, without what the last one carried
+    auto expected = Write(100, -1);
+    ASSERT_EQ(chown(path_.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(chmod(path_.c_str(), test.storer.mode), 0);
+    ASSERT_TRUE(RunShell(test.setUp, path_, directory_));
+    const auto attributes = Attributes(path_);
+    struct stat before {};
+    ASSERT_EQ(stat(path_.c_str(), &before), 0);
+
+    EXPECT_EQ(StoreAs(test.storer, path_), test.stored ? 0 : 2);
+    if (test.stored) {
+      expected[10] = 'o';
+      expected[11] = 'k';
+    }
+    EXPECT_EQ(Read(), expected);
+    EXPECT_EQ(Attributes(path_), attributes);
+    struct stat after {};
+    ASSERT_EQ(stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kOwner);
+    EXPECT_EQ(after.st_gid, kGroup);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+    ASSERT_TRUE(RunShell("setfacl -k \"$1\"", path_, directory_));
+  }
+}
+
+TEST_F(ProgramFileTest, AStoreBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  const auto before = Write(20000, -1);
+  const pid_t child = fork();
+  if (child == 0) {
+    // In a child, so the limit stays there; the signal's default would end it.
+    const rlimit limit = {8192, 8192};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_DFL) == SIG_ERR) _exit(3);
+    auto file = OpenProgramFile(path_, TimeStampMode::kAsWritten, 4096);
+    if (!file) _exit(4);
+    const std::array<unsigned char, 2> record = {'o', 'k'};
+    StoreAt(*file, 10, record);
+    CloseProgramFile(*file);
+    struct sigaction after {};
+    if (sigaction(SIGXFSZ, nullptr, &after) != 0 || after.sa_handler != SIG_DFL) _exit(5);
+    _exit(file->result == kSearchOrWriteFailure + EFBIG ? 0 : 6);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no limit, 4: not opened, 5: the signal's handling "
+                                       "not put back, 6: not the failure of a write too large";
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProgramFileTest, WithoutTheFilesOwnDirectoryNothingIsRemoved) {
+  // What the program has for its path when the system cannot tell it (none),
+  // or a bare name: neither names the current directory, the user's.
+  const fs::path before = fs::current_path();
+  fs::current_path(directory_);
+  const std::vector<std::string> kLookAlikes = {".storing-abc123", "program.storing-abc123"};
+  for (const std::string& entry : kLookAlikes) std::ofstream(entry) << "the user's file";
+  Write(100, -1);
+  RemoveLeftCopies("");
+  RemoveLeftCopies("program");
+  fs::current_path(before);
+  for (const std::string& entry : kLookAlikes) {
+    EXPECT_TRUE(fs::exists(directory_ + "/" + entry)) << entry;
+  }
+}
+
+TEST_F(ProgramFileTest, OnlyTheStoresOwnLeftCopiesAreRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to hand files to other users";
+  Write(100, -1);
+  ASSERT_EQ(chown(path_.c_str(), kOwner, kGroup), 0);
+  std::ofstream(directory_ + "/elsewhere") << "another file";
+  const struct {
+    const char* name;
+    uid_t owner;
+    bool link;  // a second name of another file
+    bool removed;
+  } kCopies[] = {
+      {"program.storing-mine01", 0, false, true},
+      {"program.storing-given1", kOwner, false, true},
+      {"program.storing-other1", 6543, false, false},
+      {"program.storing-link01", 0, true, false},
+  };
+  for (const auto& copy : kCopies) {
+    const std::string path = directory_ + "/" + copy.name;
+    if (copy.link) {
+      fs::create_hard_link(directory_ + "/elsewhere", path);
+    } else {
+      std::ofstream(path) << "partial copy";
+      ASSERT_EQ(chown(path.c_str(), copy.owner, kGroup), 0);
+    }
+  }
+  RemoveLeftCopies(path_);
+  for (const auto& copy : kCopies) {
+    EXPECT_EQ(fs::exists(directory_ + "/" + copy.name), !copy.removed) << copy.name;
   }
 }
 
