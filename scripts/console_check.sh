@@ -44,6 +44,7 @@ passed=0
 
 finish() {
   set +e
+  trap - ERR
   [ -n "$qemu_pid" ] && kill "$qemu_pid" 2>/dev/null
   for pid in "${reader_pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
@@ -58,6 +59,7 @@ finish() {
 trap finish EXIT
 
 fail() {
+  trap - ERR
   echo "console check FAILED: $*" >&2
   # The screen as it was left, for the diagnosis.
   if [ -n "$monitor_in" ] && kill -0 "$qemu_pid" 2>/dev/null; then
@@ -73,12 +75,17 @@ fail() {
 
 step() { echo "console check: $*"; }
 
+# Any other command that fails ends the check loudly too.
+set -E
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
+
 # --- The initramfs -----------------------------------------------------------
 
-readelf -l "$program" | grep -q INTERP &&
+if readelf -l "$program" | grep INTERP >/dev/null; then
   fail "$program is linked dynamically; the initramfs needs the static program (-DKALVOR_STATIC=ON)"
-kernel="$(ls /boot/vmlinuz-*-amd64 2>/dev/null | sort -V | tail -n 1)"
-[ -n "$kernel" ] || fail "no Debian kernel in /boot (package linux-image-amd64)"
+fi
+kernel="$(printf '%s\n' /boot/vmlinuz-*-amd64 | sort -V | tail -n 1)"
+[ -f "$kernel" ] || fail "no Debian kernel in /boot (package linux-image-amd64)"
 terminfo=""
 for dir in /etc/terminfo /lib/terminfo /usr/share/terminfo; do
   [ -f "$dir/l/linux" ] && terminfo="$dir/l/linux" && break
