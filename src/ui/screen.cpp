@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -32,6 +33,10 @@ namespace {
 // Short, so that Esc answers at once; long enough for a terminal's key
 // sequences to arrive whole.
 constexpr int kEscapeDelayMs = 25;
+// How long the rest of a sequence begun past its Esc (a mouse report, a
+// cursor key) may take, as when a network splits it; what comes later goes
+// as the rest of a sequence that is no key.
+constexpr int kSequenceDelayMs = 300;
 // How often a blocked read looks at the signal flags, in case a signal came
 // between the look and the read.
 constexpr int kPollMs = 250;
@@ -60,6 +65,9 @@ struct ScreenState {
   std::vector<HotRegion> hotRegions;
   termios originalModes{};
   bool haveOriginalModes = false;
+  // Whether the terminal is the program's controlling terminal, whose hangup
+  // sends SIGHUP.
+  bool controlling = false;
   CursorLook cursor = CursorLook::kNormal;
 };
 
@@ -165,6 +173,20 @@ std::vector<KeySequence> DescribedKeys() {
 
 enum class Arrival { kBytes, kNothing, kSignal };
 
+// The terminal is gone for good. When it hung up, reading finds that a moment
+// before the hangup's SIGHUP arrives: wait a little for it, so that a hangup
+// ends the program by SIGHUP as a hangup does, whichever came first.
+[[noreturn]] void TerminalGone() {
+  if (g_state.controlling) {
+    for (int i = 0; i < 20 && g_termination == 0; ++i) {
+      const timespec pause{0, 10'000'000};
+      nanosleep(&pause, nullptr);
+    }
+  }
+  CheckTermination();
+  throw TerminalLost();
+}
+
 // Waits at most `timeoutMs` for bytes from the terminal and hands them to the
 // decoder. A read that fails or finds the end means the terminal is gone:
 // nothing will ever come from it again.
@@ -174,7 +196,7 @@ Arrival ReadInput(int timeoutMs) {
   if (ready == 0) return Arrival::kNothing;
   if (ready < 0) {
     if (errno == EINTR || errno == EAGAIN) return Arrival::kSignal;
-    throw TerminalLost();
+    TerminalGone();
   }
   char bytes[4096];
   const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
@@ -184,7 +206,7 @@ Arrival ReadInput(int timeoutMs) {
   }
   if (n < 0 && errno == EINTR) return Arrival::kSignal;
   if (n < 0 && errno == EAGAIN) return Arrival::kNothing;
-  throw TerminalLost();
+  TerminalGone();
 }
 
 // The next key from the terminal, waiting at most `timeoutMs` for it; nothing
@@ -196,13 +218,23 @@ std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
   for (int reads = 0; reads < 64; ++reads) {
     if (const auto key = decoder.Next()) return key;
     // Bytes that may start a longer sequence wait for the rest as long as a
-    // terminal takes to send it: Esc answers at once.
+    // terminal takes to send it: Esc answers at once. A sequence begun past
+    // its Esc waits longer, and so does the rest of one a pause cut short.
     const bool holding = decoder.Holding();
-    switch (ReadInput(holding ? kEscapeDelayMs : timeoutMs)) {
+    const bool begun = decoder.SequenceBegun();
+    int wait = timeoutMs;
+    if (holding) {
+      wait = begun ? kSequenceDelayMs : kEscapeDelayMs;
+    } else if (begun) {
+      wait = std::min(timeoutMs, kSequenceDelayMs);
+    }
+    switch (ReadInput(wait)) {
       case Arrival::kBytes:
         continue;
       case Arrival::kNothing:
-        return holding ? decoder.Next(true) : std::nullopt;
+        if (holding) return decoder.Next(true);
+        if (begun && wait == kSequenceDelayMs) decoder.ForgetCutSequence();
+        return std::nullopt;
       case Arrival::kSignal:
         return std::nullopt;
     }
@@ -312,6 +344,7 @@ StartResult StartScreen(int minCols, int minRows) {
   g_state.minCols = minCols;
   g_state.minRows = minRows;
   if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
+  g_state.controlling = tcgetsid(STDIN_FILENO) == getsid(0);
   // Only the character type follows the user's locale: number texts must not.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -363,6 +396,8 @@ StartResult StartScreen(int minCols, int minRows) {
       exit_attribute_mode,
       key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
       keypad_local,
+      // Curses turns meta mode on with the keypad and never off again.
+      Described(meta_on) && Described(meta_off) ? meta_off : nullptr,
       exit_ca_mode,
       // After the normal screen: see EndScreen.
       cursor_normal,
@@ -399,6 +434,7 @@ void EndScreen() {
   doupdate();
   mousemask(0, nullptr);
   endwin();
+  if (Described(meta_on) && Described(meta_off)) putp(meta_off);
   // A terminal without an alternate screen is left cleared, cursor home.
   if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
   // Curses saves and restores the cursor around scrolling a region, while the
