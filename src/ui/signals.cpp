@@ -83,7 +83,7 @@ constexpr long kGiveBackMs = 200;
 // How long a request to end may wait to be acted on between keys. The program
 // waits in nothing else for long, but a write to a terminal that stopped
 // reading never returns: then the request ends the program from the handler.
-constexpr long kRequestGraceMs = 500;
+constexpr long kRequestGraceMs = 400;
 
 void (*g_onRequest)(int) = nullptr;
 // The request to end that the program is acting on; it stays set until the

@@ -11,7 +11,7 @@ namespace kalvor::ui::detail {
 // Records how every signal is handled, then takes over those the screen
 // needs. SIGHUP, SIGINT and SIGTERM, which ask the program to end, and
 // SIGWINCH reach `onRequest`, which only notes them: they are acted on between
-// keys; a request to end not acted on within half a second (the program waits
+// keys; a request to end not acted on within 0.4 seconds (the program waits
 // in a write to a terminal that stopped reading) ends the program from a
 // timer, as the next group does, by the request's own signal. Every other
 // signal whose default action ends the program gives the terminal back in its
