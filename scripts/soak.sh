@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The long random walk of keys, clicks and resizes through the program, in the
 # build with AddressSanitizer and UndefinedBehaviorSanitizer; a failure of the
-# walk or any report from any process fails the run.
+# walk or any report from any process fails the run. The walk also cuts keys
+# and mouse reports with real pauses and stops reading the terminal now and
+# then: about 1.5 steps in 100 wait a quarter of a second on average.
 #   scripts/soak.sh                        100,000 steps from a random seed
 #   KALVOR_SOAK_SEED=n scripts/soak.sh     the walk of that seed again
 #   KALVOR_SOAK_KEYS=n scripts/soak.sh     another number of steps

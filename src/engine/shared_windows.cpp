@@ -24,9 +24,11 @@ SharedWindows& Shared() {
   return windows;
 }
 
-std::unique_ptr<ui::Window> SharedWindow(const ui::Box& interior, std::string_view top,
+std::unique_ptr<ui::Window> SharedWindow(const ui::ScreenRule& place, std::string_view top,
                                          std::string_view bottom) {
-  auto window = std::make_unique<ui::Window>(interior, kMainColours);
+  auto window =
+      std::make_unique<ui::Window>(place(ui::ScreenCols(), ui::ScreenRows()), kMainColours);
+  window->FollowScreen(place);
   window->SetShadow(ui::Shadow::kSeeThrough);
   window->AddTitle(top, ui::TitlePlace::kTopCentre);
   window->AddTitle(bottom, ui::TitlePlace::kBottomCentre);
@@ -47,12 +49,13 @@ ui::CommandSet& EntryCommands() {
 
 bool BuildSharedWindows() {
   auto& shared = Shared();
-  const ui::Box entry{6, 11, ui::ScreenCols() - 6, 15};
+  // As wide as the screen, whatever its size.
+  const auto entry = [](int cols, int) { return ui::Box{6, 11, cols - 6, 15}; };
+  const auto density = [](int cols, int) { return ui::Box{6, 6, cols - 5, 19}; };
   shared.value = SharedWindow(entry, "► ENTER VALUE ◄"_pc, "► FOR CONVERSION ◄"_pc);
   shared.result =
       SharedWindow(entry, "► STANDARD CONVERSION ◄"_pc, "► MODERNIZED METRIC SYSTEM ◄"_pc);
-  shared.density = SharedWindow({6, 6, ui::ScreenCols() - 5, 19}, "► APPROXIMATE ◄"_pc,
-                                "► MATERIAL DENSITY ◄"_pc);
+  shared.density = SharedWindow(density, "► APPROXIMATE ◄"_pc, "► MATERIAL DENSITY ◄"_pc);
   const ui::Attr given = kUnitListColours.highlight;
   const ui::Attr editing = kUnitListColours.text;
   shared.field = std::make_unique<ui::EntryField>(ui::EntryField::Attrs{given, editing, editing},

@@ -15,9 +15,15 @@ using namespace kalvor::literals;
 
 std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int count,
                                            ui::PickList::ItemText itemText) {
-  const ui::Box room{geometry.x1, geometry.y1, geometry.x2, geometry.y2.Resolve(ui::ScreenRows())};
-  auto list = std::make_unique<ui::PickList>(room, kUnitListColours, geometry.columnWidth, count,
+  // Rows counted from the bottom follow the screen's size.
+  const auto room = [x1 = geometry.x1, y1 = geometry.y1, x2 = geometry.x2, y2 = geometry.y2](
+                        int, int rows) {
+    return ui::Box{x1, y1, x2, y2.Resolve(rows)};
+  };
+  auto list = std::make_unique<ui::PickList>(room(ui::ScreenCols(), ui::ScreenRows()),
+                                             kUnitListColours, geometry.columnWidth, count,
                                              std::move(itemText), ListCommands());
+  list->FollowScreen(room);
   SetUnitListMarks(*list);
   list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
   list->SetItemMargins(1, 0);

@@ -25,8 +25,8 @@ namespace {
 constexpr std::size_t kLineLength = 40;
 
 // As wide as the screen allows, the class menu's height.
-ui::Box FindBox() {
-  return {4, 4, ui::ScreenCols() - 5, ui::ScreenRows() - 3};
+ui::Box FindBox(int cols, int rows) {
+  return {4, 4, cols - 5, rows - 3};
 }
 
 // A match as the list shows it: the unit's text as in its own list, marks
@@ -48,12 +48,13 @@ std::string MatchText(const engine::SearchMatch& match, int width) {
 
 std::optional<FoundUnit> FindUnit() {
   const engine::SearchIndex& index = catalogue::UnitIndex();
-  const ui::Box box = FindBox();
-  const int itemWidth = box.Width() - 2;  // the list's, inside its margin
   std::vector<engine::SearchMatch> matches;
   ui::FilterList find(
-      box, engine::kMainColours, engine::kUnitListColours, kLineLength,
-      [&matches, itemWidth](int item) {
+      FindBox(ui::ScreenCols(), ui::ScreenRows()), engine::kMainColours, engine::kUnitListColours,
+      kLineLength,
+      [&matches](int item) {
+        // The list's width inside its margin, as the screen is now.
+        const int itemWidth = FindBox(ui::ScreenCols(), ui::ScreenRows()).Width() - 2;
         return MatchText(matches[static_cast<std::size_t>(item - 1)], itemWidth);
       },
       [&matches, &index](const std::string& line) {
@@ -61,6 +62,7 @@ std::optional<FoundUnit> FindUnit() {
         return static_cast<int>(matches.size());
       },
       engine::ListCommands());
+  find.FollowScreen(FindBox);
   find.Frame().AddTitle("► FIND UNIT ◄"_pc, ui::TitlePlace::kTopCentre);
   find.Frame().AddTitle("► ALL CLASSES ◄"_pc, ui::TitlePlace::kBottomCentre);
   find.Frame().SetShadow(ui::Shadow::kSeeThrough);

@@ -43,7 +43,10 @@ bool MainScreen::Build(Failure& failure) {
   const int rows = ui::ScreenRows();
   ui::SetBrightBackground(true);
 
-  mainWindow_ = std::make_unique<ui::Window>(ui::Box{2, 2, cols - 1, rows - 1}, kMainColours);
+  // Along the edges of the screen, whatever its size.
+  const auto mainBox = [](int c, int r) { return ui::Box{2, 2, c - 1, r - 1}; };
+  mainWindow_ = std::make_unique<ui::Window>(mainBox(cols, rows), kMainColours);
+  mainWindow_->FollowScreen(mainBox);
   mainWindow_->SetFillChar(0xB2);
   mainWindow_->AddTitle(" ◄► METRIC (SI) CONVERSION ◄► "_pc, ui::TitlePlace::kTopCentre);
   mainWindow_->AddTitle(" ◄►◄► "_pc, ui::TitlePlace::kBottomCentre);
@@ -81,14 +84,17 @@ bool MainScreen::Build(Failure& failure) {
   classMenuCommands_ = commands;
   classMenuCommands_.BindKey(ui::cmdFind, ui::key::kF3);
   const auto classes = catalogue::ClassTable();
+  // More rows make its columns longer.
+  const auto classMenuBox = [](int, int r) { return ui::Box{4, 4, 58, r - 3}; };
   classMenu_ = std::make_unique<ui::PickList>(
-      ui::Box{4, 4, 58, rows - 3}, kMainColours, 27, static_cast<int>(classes.size()),
+      classMenuBox(cols, rows), kMainColours, 27, static_cast<int>(classes.size()),
       [classes](int item) { return std::string(classes[static_cast<std::size_t>(item - 1)].text); },
       classMenuCommands_);
   if (!classMenu_->Ok()) {
     failure = {"Failed to Init ClassList.", "Kalvor requires at least 540K free memory"};
     return false;
   }
+  classMenu_->FollowScreen(classMenuBox);
   classMenu_->SetTypeAhead(ui::TypeAheadMode::kIncremental);
   classMenu_->SetShadow(ui::Shadow::kSeeThrough);
   classMenu_->SetItemMargins(1, 0);

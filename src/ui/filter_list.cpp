@@ -41,6 +41,11 @@ FilterList::FilterList(Box interior, const ColourSet& colours, const ColourSet& 
   list_->SetScrollBar(true);
 }
 
+void FilterList::FollowScreen(const ScreenRule& rule) {
+  frame_.FollowScreen(rule);
+  list_->FollowScreen([rule](int cols, int rows) { return ListRoom(rule(cols, rows)); });
+}
+
 FilterList::~FilterList() {
   Hide();
 }

@@ -35,6 +35,8 @@ class FilterList {
   FilterList& operator=(const FilterList&) = delete;
 
   bool Ok() const { return frame_.Ok() && list_->Ok(); }
+  // The window follows the screen's size, its interior where `rule` says.
+  void FollowScreen(const ScreenRule& rule);
   // For titles and the shadow.
   Window& Frame() { return frame_; }
   // For the item marks.

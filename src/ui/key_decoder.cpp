@@ -94,6 +94,36 @@ void KeyDecoder::Clear() {
   held_.clear();
   pos_ = 0;
   skipping_ = false;
+  cut_.clear();
+}
+
+bool KeyDecoder::SequenceBegun() const {
+  if (!cut_.empty()) return true;
+  const std::string_view bytes = std::string_view(held_).substr(pos_);
+  return bytes.size() > 1 && bytes[0] == kEscape;
+}
+
+bool KeyDecoder::TakeRestOfCutSequence(bool quiet) {
+  const std::string_view bytes = std::string_view(held_).substr(pos_);
+  // After a lone Esc, only what starts a sequence continues it: a key typed
+  // after the Esc is a key.
+  if (cut_.size() == 1 && bytes[0] != '[' && bytes[0] != 'O') {
+    cut_.clear();
+    return true;
+  }
+  const std::string joined = cut_ + std::string(bytes);
+  const Step whole = ScanOne(joined, false);
+  if (whole.scan == Scan::kMore && joined.size() <= kLongestSequence) {
+    if (!quiet) return false;
+    // Cut short again: all of it goes, and what comes next may still be its rest.
+    pos_ = held_.size();
+    cut_ = joined;
+    return true;
+  }
+  const std::size_t length = whole.scan == Scan::kMore ? joined.size() : whole.length;
+  pos_ += std::min(bytes.size(), length > cut_.size() ? length - cut_.size() : 0);
+  cut_.clear();
+  return true;
 }
 
 std::optional<KeyEvent> KeyDecoder::Next(bool quiet) {
@@ -106,7 +136,17 @@ std::optional<KeyEvent> KeyDecoder::Next(bool quiet) {
       pos_ = 0;
       return std::nullopt;
     }
+    if (!cut_.empty()) {
+      if (!TakeRestOfCutSequence(quiet)) return std::nullopt;
+      continue;
+    }
     const Step step = ScanOne(bytes, quiet);
+    // A sequence the pause cut short: remembered, so that its rest, should
+    // it come after all, is not typed.
+    if (quiet && step.scan != Scan::kMore && step.length == bytes.size() && bytes[0] == kEscape &&
+        ScanOne(bytes.substr(0, step.length), false).scan == Scan::kMore) {
+      cut_ = std::string(bytes.substr(0, step.length));
+    }
     if (step.scan == Scan::kMore) {
       if (bytes.size() <= kLongestSequence) {
         held_.erase(0, pos_);

@@ -37,6 +37,15 @@ void PickList::Refit() {
   if (Visible()) DrawInterior();
 }
 
+void PickList::Relayout(const Box& box) {
+  if (columnWidth_ == room_.Width()) columnWidth_ = box.Width();
+  room_ = box;
+  layout_ = LayoutFor(room_, columnWidth_, layout_.Count());
+  Window::Relayout(FittedBox());
+  highlighted_ = std::clamp(highlighted_, 1, std::max(1, layout_.Count()));
+  firstColumn_ = layout_.FirstColumnFor(highlighted_, firstColumn_);
+}
+
 void PickList::SetItemCount(int n) {
   layout_ = LayoutFor(room_, columnWidth_, n);
   Refit();

@@ -49,6 +49,8 @@ class PickList : public Window {
 
  protected:
   void DrawInterior() override;
+  // The room of a new screen size; a list as wide as its room stays so.
+  void Relayout(const Box& box) override;
 
  private:
   // The box the window takes for the present item count.

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +26,7 @@
 #include "ui/key_decoder.h"
 #include "ui/signals.h"
 #include "ui/text_wrap.h"
+#include "ui/window.h"
 
 namespace kalvor::ui {
 namespace {
@@ -32,6 +34,15 @@ namespace {
 // Short, so that Esc answers at once; long enough for a terminal's key
 // sequences to arrive whole.
 constexpr int kEscapeDelayMs = 25;
+// How long the rest of a sequence begun past its Esc (a mouse report, a
+// cursor key) may take, as when a network splits it; what comes later goes
+// as the rest of a sequence that is no key.
+constexpr int kSequenceDelayMs = 300;
+// The largest screen the program draws. A larger terminal shows it in its
+// top left corner: what curses keeps of the screen stays a few megabytes,
+// however large the terminal says it is.
+constexpr int kMaxCols = 500;
+constexpr int kMaxRows = 200;
 // How often a blocked read looks at the signal flags, in case a signal came
 // between the look and the read.
 constexpr int kPollMs = 250;
@@ -60,6 +71,9 @@ struct ScreenState {
   std::vector<HotRegion> hotRegions;
   termios originalModes{};
   bool haveOriginalModes = false;
+  // Whether the terminal is the program's controlling terminal, whose hangup
+  // sends SIGHUP.
+  bool controlling = false;
   CursorLook cursor = CursorLook::kNormal;
 };
 
@@ -82,13 +96,56 @@ void WriteAll(std::string_view bytes) {
   }
 }
 
-// Reads a positive number from the environment; 0 when there is none.
-int EnvironmentNumber(const char* name) {
-  const char* text = std::getenv(name);
-  if (text == nullptr) return 0;
+// LINES and COLUMNS as the user set them. While the screen runs they hold
+// the size curses is to keep instead: curses takes them over the terminal's
+// size, also when it looks again by itself (after it left the screen for a
+// while), and so never keeps more than the program draws.
+struct UserSize {
+  bool replaced = false;
+  std::optional<std::string> userColumns;
+  std::optional<std::string> userLines;
+};
+UserSize g_userSize;
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void TellCursesSize(int cols, int rows) {
+  if (!g_userSize.replaced) {
+    g_userSize = {true, Variable("COLUMNS"), Variable("LINES")};
+  }
+  setenv("COLUMNS", std::to_string(cols).c_str(), 1);
+  setenv("LINES", std::to_string(rows).c_str(), 1);
+}
+
+void RestoreUserSize() {
+  if (!g_userSize.replaced) return;
+  const std::pair<const char*, const std::optional<std::string>&> variables[] = {
+      {"COLUMNS", g_userSize.userColumns}, {"LINES", g_userSize.userLines}};
+  for (const auto& [name, value] : variables) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  g_userSize = {};
+}
+
+// A positive number the user set in the environment; 0 when there is none.
+int UserNumber(const char* name) {
+  const std::optional<std::string> text =
+      g_userSize.replaced
+          ? (std::strcmp(name, "LINES") == 0 ? g_userSize.userLines : g_userSize.userColumns)
+          : Variable(name);
+  if (!text) return 0;
   char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  return end != text && *end == '\0' && value > 0 && value < 100000 ? static_cast<int>(value) : 0;
+  const long value = std::strtol(text->c_str(), &end, 10);
+  return end != text->c_str() && *end == '\0' && value > 0 && value < 100000
+             ? static_cast<int>(value)
+             : 0;
 }
 
 void CheckTermination() {
@@ -108,8 +165,8 @@ bool TerminalSize(int& cols, int& rows) {
   cols = size.ws_col;
   rows = size.ws_row;
   if (cols == 0 || rows == 0) {
-    cols = EnvironmentNumber("COLUMNS");
-    rows = EnvironmentNumber("LINES");
+    cols = UserNumber("COLUMNS");
+    rows = UserNumber("LINES");
   }
   return true;
 }
@@ -165,6 +222,20 @@ std::vector<KeySequence> DescribedKeys() {
 
 enum class Arrival { kBytes, kNothing, kSignal };
 
+// The terminal is gone for good. When it hung up, reading finds that a moment
+// before the hangup's SIGHUP arrives: wait a little for it, so that a hangup
+// ends the program by SIGHUP as a hangup does, whichever came first.
+[[noreturn]] void TerminalGone() {
+  if (g_state.controlling) {
+    for (int i = 0; i < 20 && g_termination == 0; ++i) {
+      const timespec pause{0, 10'000'000};
+      nanosleep(&pause, nullptr);
+    }
+  }
+  CheckTermination();
+  throw TerminalLost();
+}
+
 // Waits at most `timeoutMs` for bytes from the terminal and hands them to the
 // decoder. A read that fails or finds the end means the terminal is gone:
 // nothing will ever come from it again.
@@ -174,7 +245,7 @@ Arrival ReadInput(int timeoutMs) {
   if (ready == 0) return Arrival::kNothing;
   if (ready < 0) {
     if (errno == EINTR || errno == EAGAIN) return Arrival::kSignal;
-    throw TerminalLost();
+    TerminalGone();
   }
   char bytes[4096];
   const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
@@ -184,7 +255,7 @@ Arrival ReadInput(int timeoutMs) {
   }
   if (n < 0 && errno == EINTR) return Arrival::kSignal;
   if (n < 0 && errno == EAGAIN) return Arrival::kNothing;
-  throw TerminalLost();
+  TerminalGone();
 }
 
 // The next key from the terminal, waiting at most `timeoutMs` for it; nothing
@@ -196,13 +267,23 @@ std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
   for (int reads = 0; reads < 64; ++reads) {
     if (const auto key = decoder.Next()) return key;
     // Bytes that may start a longer sequence wait for the rest as long as a
-    // terminal takes to send it: Esc answers at once.
+    // terminal takes to send it: Esc answers at once. A sequence begun past
+    // its Esc waits longer, and so does the rest of one a pause cut short.
     const bool holding = decoder.Holding();
-    switch (ReadInput(holding ? kEscapeDelayMs : timeoutMs)) {
+    const bool begun = decoder.SequenceBegun();
+    int wait = timeoutMs;
+    if (holding) {
+      wait = begun ? kSequenceDelayMs : kEscapeDelayMs;
+    } else if (begun) {
+      wait = std::min(timeoutMs, kSequenceDelayMs);
+    }
+    switch (ReadInput(wait)) {
       case Arrival::kBytes:
         continue;
       case Arrival::kNothing:
-        return holding ? decoder.Next(true) : std::nullopt;
+        if (holding) return decoder.Next(true);
+        if (begun && wait == kSequenceDelayMs) decoder.ForgetCutSequence();
+        return std::nullopt;
       case Arrival::kSignal:
         return std::nullopt;
     }
@@ -232,11 +313,6 @@ bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
   }
 }
 
-bool BigEnough(int cols, int rows) {
-  return cols >= std::max(g_state.cols, g_state.minCols) &&
-         rows >= std::max(g_state.rows, g_state.minRows);
-}
-
 // While the terminal is too small for the screen, shows why and takes no keys
 // but Alt-X; returns whether the user asked to leave.
 bool WaitWhileTooSmall(int needCols, int needRows) {
@@ -263,20 +339,36 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
   return false;
 }
 
+// Takes the terminal's size, at most the largest the program draws.
+void TakeSize(int cols, int rows) {
+  cols = std::min(cols, kMaxCols);
+  rows = std::min(rows, kMaxRows);
+  TellCursesSize(cols, rows);
+  if (cols != COLS || rows != LINES) resizeterm(rows, cols);
+  g_state.cols = COLS;
+  g_state.rows = LINES;
+  g_state.decoder->SetScreenSize(COLS, LINES);
+}
+
 void CheckResize() {
   if (!g_resized || !g_state.started) return;
   g_resized = 0;
   int cols = 0;
   int rows = 0;
   if (!TerminalSize(cols, rows)) return;
-  if (!BigEnough(cols, rows)) {
-    if (WaitWhileTooSmall(std::max(g_state.cols, g_state.minCols),
-                          std::max(g_state.rows, g_state.minRows))) {
+  if (cols < g_state.minCols || rows < g_state.minRows) {
+    if (WaitWhileTooSmall(g_state.minCols, g_state.minRows)) {
       // Alt-X is queued; draw nothing more into a terminal that is too small.
       return;
     }
+    if (!TerminalSize(cols, rows)) return;
   }
-  // The windows keep the size the screen was started with; repaint them all.
+  // The smallest size is the same wherever the program started: the windows
+  // follow the terminal, larger or smaller, and are all drawn again.
+  const int oldCols = g_state.cols;
+  const int oldRows = g_state.rows;
+  TakeSize(cols, rows);
+  if (g_state.cols != oldCols || g_state.rows != oldRows) RefitWindows();
   clearok(curscr, TRUE);
   Refresh();
 }
@@ -312,6 +404,7 @@ StartResult StartScreen(int minCols, int minRows) {
   g_state.minCols = minCols;
   g_state.minRows = minRows;
   if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
+  g_state.controlling = tcgetsid(STDIN_FILENO) == getsid(0);
   // Only the character type follows the user's locale: number texts must not.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -319,8 +412,12 @@ StartResult StartScreen(int minCols, int minRows) {
   // Taken before curses starts, so curses leaves SIGINT, SIGTERM and SIGWINCH
   // to the program.
   detail::CatchSignals(OnSignal);
+  if (int cols = 0, rows = 0; TerminalSize(cols, rows) && cols > 0 && rows > 0) {
+    TellCursesSize(std::min(cols, kMaxCols), std::min(rows, kMaxRows));
+  }
   SCREEN* const screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
+    RestoreUserSize();
     detail::ReleaseSignals();
     return WhyNoScreen();
   }
@@ -329,6 +426,7 @@ StartResult StartScreen(int minCols, int minRows) {
     // to it yet.
     endwin();
     delscreen(screen);
+    RestoreUserSize();
     detail::ReleaseSignals();
     return StartResult::kCannotPlaceCursor;
   }
@@ -363,6 +461,8 @@ StartResult StartScreen(int minCols, int minRows) {
       exit_attribute_mode,
       key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
       keypad_local,
+      // Curses turns meta mode on with the keypad and never off again.
+      Described(meta_on) && Described(meta_off) ? meta_off : nullptr,
       exit_ca_mode,
       // After the normal screen: see EndScreen.
       cursor_normal,
@@ -377,10 +477,11 @@ StartResult StartScreen(int minCols, int minRows) {
   }
   int cols = COLS;
   int rows = LINES;
-  if (TerminalSize(cols, rows) && (cols != COLS || rows != LINES)) resizeterm(rows, cols);
-  g_state.cols = COLS;
-  g_state.rows = LINES;
-  g_state.decoder->SetScreenSize(COLS, LINES);
+  if (!TerminalSize(cols, rows)) {
+    cols = COLS;
+    rows = LINES;
+  }
+  TakeSize(cols, rows);
   clearok(curscr, TRUE);
   return StartResult::kStarted;
 }
@@ -399,6 +500,7 @@ void EndScreen() {
   doupdate();
   mousemask(0, nullptr);
   endwin();
+  if (Described(meta_on) && Described(meta_off)) putp(meta_off);
   // A terminal without an alternate screen is left cleared, cursor home.
   if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
   // Curses saves and restores the cursor around scrolling a region, while the
@@ -408,6 +510,7 @@ void EndScreen() {
   if (cursor_normal != nullptr) putp(cursor_normal);
   fflush(stdout);
   if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
+  RestoreUserSize();
   RestoreConsoleFont();
   detail::ReleaseSignals();
   g_state.pending.clear();

@@ -21,8 +21,8 @@ enum class StartResult {
 };
 
 // Starts the screen in full-screen mode. While the terminal is smaller than
-// `minCols` x `minRows` it shows a message saying so and waits for a larger
-// terminal (or Alt-X: kLeft). Anything but kStarted leaves the terminal as it
+// `minCols` x `minRows`, at start or later, it shows a message saying so and
+// waits for a larger terminal (or Alt-X: kLeft). Anything but kStarted leaves the terminal as it
 // was.
 StartResult StartScreen(int minCols, int minRows);
 // Gives the terminal back exactly as it was found. Safe to call at any time,
@@ -30,7 +30,9 @@ StartResult StartScreen(int minCols, int minRows);
 void EndScreen();
 bool ScreenStarted();
 
-// The size the screen was started with; every window is placed within it.
+// The screen's size now: the terminal's, at most 500 columns and 200 rows.
+// Every window is placed within it; those that follow the screen move and
+// grow with it (see Window::FollowScreen).
 int ScreenCols();
 int ScreenRows();
 bool HasColours();

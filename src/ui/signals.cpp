@@ -1,6 +1,10 @@
 #include "ui/signals.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,21 +77,75 @@ termios g_modes{};
 bool g_haveModes = false;
 volatile sig_atomic_t g_armed = 0;
 
+// How long the handler may spend giving the terminal back: a terminal that
+// stopped reading gets what fits in that time and no more.
+constexpr long kGiveBackMs = 200;
+// How long a request to end may wait to be acted on between keys. The program
+// waits in nothing else for long, but a write to a terminal that stopped
+// reading never returns: then the request ends the program from the handler.
+constexpr long kRequestGraceMs = 400;
+
+void (*g_onRequest)(int) = nullptr;
+// The request to end that the program is acting on; it stays set until the
+// program has ended.
+volatile sig_atomic_t g_ending = 0;
+
 // A stack of its own for the handlers, so that a fault of an exhausted stack
 // still gives the terminal back.
 alignas(16) char g_handlerStack[1 << 16];
 stack_t g_stackBefore{};
 bool g_stackInstalled = false;
 
-void WriteAll(const char* text) {
+long MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+// Writes what the terminal takes before `deadlineMs` and skips the rest.
+void WriteBounded(const char* text, long deadlineMs) {
   std::size_t length = std::strlen(text);
   while (length > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, text, length);
+    if (n > 0) {
+      text += n;
+      length -= static_cast<std::size_t>(n);
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text += n;
-    length -= static_cast<std::size_t>(n);
+    const long left = deadlineMs - MonotonicMs();
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0) return;
+    pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&terminal, 1, static_cast<int>(left)) <= 0) return;
   }
+}
+
+// The give-back strings, without waiting on a terminal that does not read:
+// the terminal is made non-blocking for the while, and made blocking again,
+// since the shell shares it.
+void WriteGiveBack() {
+  const long deadline = MonotonicMs() + kGiveBackMs;
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  for (std::size_t i = 0; i < g_stringCount; ++i) WriteBounded(g_strings[i], deadline);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
+}
+
+void SetRequestTimer(long ms) {
+  itimerval timer{};
+  timer.it_value.tv_sec = ms / 1000;
+  timer.it_value.tv_usec = (ms % 1000) * 1000;
+  setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+void OnRequest(int number) {
+  const int savedErrno = errno;
+  if (number != SIGWINCH && g_ending == 0) {
+    g_ending = number;
+    SetRequestTimer(kRequestGraceMs);
+  }
+  if (g_onRequest != nullptr) g_onRequest(number);
+  errno = savedErrno;
 }
 
 bool IsFunction(const struct sigaction& action) {
@@ -96,16 +154,20 @@ bool IsFunction(const struct sigaction& action) {
 }
 
 // Only calls that are safe in a signal handler.
-void GiveBackAndEnd(int number, siginfo_t* info, void* context) {
+void GiveBackAndEnd(int signal, siginfo_t* info, void* context) {
   const int savedErrno = errno;
+  // The timer of a request to end that was not acted on in time ends the
+  // program by that request's signal.
+  const int number = signal == SIGALRM && g_ending != 0 ? static_cast<int>(g_ending) : signal;
   if (g_armed != 0) {
-    for (std::size_t i = 0; i < g_stringCount; ++i) WriteAll(g_strings[i]);
+    WriteGiveBack();
+    // At once: draining the output first would wait on the terminal.
     if (g_haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_modes);
   }
   RestoreConsoleFont();
   const struct sigaction& before = g_before[number];
   sigaction(number, &before, nullptr);
-  if (IsFunction(before)) {
+  if (IsFunction(before) && number == signal) {
     if ((before.sa_flags & SA_SIGINFO) != 0) {
       before.sa_sigaction(number, info, context);
     } else {
@@ -123,7 +185,7 @@ void GiveBackAndEnd(int number, siginfo_t* info, void* context) {
   errno = savedErrno;
 }
 
-void Take(int number, Catch how, void (*onRequest)(int)) {
+void Take(int number, Catch how) {
   if (number <= 0 || number >= NSIG || !g_recorded[number]) return;
   if ((g_before[number].sa_flags & SA_SIGINFO) == 0 && g_before[number].sa_handler == SIG_IGN) {
     return;
@@ -131,7 +193,7 @@ void Take(int number, Catch how, void (*onRequest)(int)) {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   if (how == Catch::kRequest) {
-    action.sa_handler = onRequest;
+    action.sa_handler = OnRequest;
     action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
   } else {
     action.sa_sigaction = GiveBackAndEnd;
@@ -146,6 +208,8 @@ void Take(int number, Catch how, void (*onRequest)(int)) {
 }  // namespace
 
 void CatchSignals(void (*onRequest)(int)) {
+  g_onRequest = onRequest;
+  g_ending = 0;
   for (int number = 1; number < NSIG; ++number) {
     g_recorded[number] = sigaction(number, nullptr, &g_before[number]) == 0;
   }
@@ -157,10 +221,8 @@ void CatchSignals(void (*onRequest)(int)) {
     g_stackBefore = current;
     g_stackInstalled = sigaltstack(&ours, nullptr) == 0;
   }
-  for (const CaughtSignal& caught : kCaught) Take(caught.number, caught.how, onRequest);
-  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
-    Take(number, Catch::kGiveBack, onRequest);
-  }
+  for (const CaughtSignal& caught : kCaught) Take(caught.number, caught.how);
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) Take(number, Catch::kGiveBack);
 }
 
 void SetGiveBack(std::span<const char* const> strings, const termios* modes) {
@@ -175,6 +237,9 @@ void SetGiveBack(std::span<const char* const> strings, const termios* modes) {
 }
 
 void ReleaseSignals() {
+  // The screen has been given back: whatever ends the program now, a timer
+  // left running must not.
+  if (g_ending != 0) SetRequestTimer(0);
   for (int number = 1; number < NSIG; ++number) {
     if (g_recorded[number]) sigaction(number, &g_before[number], nullptr);
     g_recorded[number] = false;

@@ -11,10 +11,14 @@ namespace kalvor::ui::detail {
 // Records how every signal is handled, then takes over those the screen
 // needs. SIGHUP, SIGINT and SIGTERM, which ask the program to end, and
 // SIGWINCH reach `onRequest`, which only notes them: they are acted on between
-// keys. Every other signal whose default action ends the program gives the
-// terminal back in its handler, then ends it as it would have (or passes the
-// signal to whoever handled it before, a sanitizer reporting a fault). A
-// signal the program was started with ignored stays ignored.
+// keys; a request to end not acted on within 0.4 seconds (the program waits
+// in a write to a terminal that stopped reading) ends the program from a
+// timer, as the next group does, by the request's own signal. Every other
+// signal whose default action ends the program gives the terminal back in its
+// handler, then ends it as it would have (or passes the signal to whoever
+// handled it before, a sanitizer reporting a fault). The handler gives back
+// only what the terminal takes at once. A signal the program was started with
+// ignored stays ignored.
 void CatchSignals(void (*onRequest)(int));
 
 // What a handler writes to give the terminal back, in order, and the modes it

@@ -18,6 +18,16 @@ namespace {
 constexpr Attr kSeeThroughShadow{0x08, 0x07};
 constexpr Attr kSolidShadow{0x00, 0x00};
 
+// Every window there is, for RefitWindows.
+std::vector<Window*>& AllWindows() {
+  static std::vector<Window*> windows;
+  return windows;
+}
+
+// The user pointer of a shadow's panel; a window's own panel points to the
+// window, and a panel of anything else to nothing.
+char g_shadowMark;
+
 // What the screen shows at (y, x) now, as one curses cell.
 bool ScreenCell(int y, int x, cchar_t& cell) {
   return mvwin_wch(newscr, y, x, &cell) != ERR;
@@ -48,6 +58,7 @@ struct Window::Curses {
 
 Window::Window(Box interior, const ColourSet& colours)
     : interior_(interior), colours_(colours), frameAttr_(colours.frame) {
+  AllWindows().push_back(this);
   Build();
   Clear();
 }
@@ -55,6 +66,11 @@ Window::Window(Box interior, const ColourSet& colours)
 Window::~Window() {
   if (visible_) Hide();
   RemoveHotRegions(this);
+  std::erase(AllWindows(), this);
+}
+
+void Window::FollowScreen(ScreenRule rule) {
+  rule_ = std::move(rule);
 }
 
 bool Window::Ok() const {
@@ -78,6 +94,7 @@ void Window::Build() {
     curses_->panel = new_panel(win);
     hide_panel(curses_->panel);
   }
+  set_panel_userptr(curses_->panel, this);
   curses_->win = win;
   if (shadow_ != Shadow::kNone) BuildShadow();
 }
@@ -96,6 +113,7 @@ void Window::BuildShadow() {
   curses_->shadowTop = top;
   curses_->shadowLeft = left;
   curses_->shadowPanel = new_panel(curses_->shadowWin);
+  set_panel_userptr(curses_->shadowPanel, &g_shadowMark);
   hide_panel(curses_->shadowPanel);
 }
 
@@ -307,6 +325,48 @@ void Window::SetInterior(Box interior) {
   Build();
   Clear();
   if (wasVisible) Show();
+}
+
+void Window::Relayout(const Box& box) {
+  if (box == interior_) return;
+  WINDOW* const old = Ok() ? dupwin(curses_->win) : nullptr;
+  interior_ = box;
+  Build();
+  Clear();
+  if (old == nullptr) return;
+  // What the interior showed, as far as it still fits.
+  if (Ok()) {
+    const int lastRow = std::min(getmaxy(old), getmaxy(curses_->win)) - 2;
+    const int lastCol = std::min(getmaxx(old), getmaxx(curses_->win)) - 2;
+    if (lastRow >= 1 && lastCol >= 1)
+      copywin(old, curses_->win, 1, 1, 1, 1, lastRow, lastCol, FALSE);
+  }
+  delwin(old);
+}
+
+void RefitWindows() {
+  // What shows, bottom to top: windows, and the panels of anything else
+  // (an edited line, a note), which keep their place among them.
+  struct Shown {
+    Window* window;
+    PANEL* other;
+  };
+  std::vector<Shown> shown;
+  for (PANEL* panel = panel_above(nullptr); panel != nullptr; panel = panel_above(panel)) {
+    const void* owner = panel_userptr(panel);
+    if (owner == &g_shadowMark) continue;
+    shown.push_back({static_cast<Window*>(const_cast<void*>(owner)), panel});
+  }
+  for (Window* window : AllWindows()) {
+    if (window->rule_) window->Relayout(window->rule_(ScreenCols(), ScreenRows()));
+  }
+  for (const Shown& item : shown) {
+    if (item.window == nullptr) {
+      top_panel(item.other);
+    } else if (item.window->Visible()) {
+      item.window->Show();
+    }
+  }
 }
 
 bool Window::ScreenToInterior(int row, int col, int& iRow, int& iCol) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct Box {
   friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
+// Where a window lies on a screen of `cols` x `rows`: its interior.
+using ScreenRule = std::function<Box(int cols, int rows)>;
+
 enum class TitlePlace { kTopCentre = 3, kBottomCentre = 6, kBottomRight = 7 };
 enum class Corner { kTopLeft = 0, kBottomLeft = 1, kTopRight = 2, kBottomRight = 3 };
 enum class Shadow { kNone = -1, kSeeThrough = 0, kSolid = 1 };
@@ -45,6 +49,10 @@ class Window {
 
   // Whether the window could be built (it fits the screen).
   bool Ok() const;
+  // From now on the window follows the screen's size: whenever it changes,
+  // the window takes the box of `rule` for the new size, keeping what it
+  // shows.
+  void FollowScreen(ScreenRule rule);
   const Box& Interior() const { return interior_; }
   const ColourSet& Colours() const { return colours_; }
 
@@ -79,6 +87,9 @@ class Window {
  protected:
   // Moves the window to a new interior (the list refits itself this way).
   void SetInterior(Box interior);
+  // Takes the box of a new screen size, keeping what the window shows; a
+  // list refits its items within it. Drawn at the next Show.
+  virtual void Relayout(const Box& box);
   // Draws the interior's content; the base window keeps what was written.
   virtual void DrawInterior() {}
   void DrawFrame();
@@ -134,6 +145,13 @@ class Window {
   long scrollRange_ = 0;
   bool visible_ = false;
   std::unique_ptr<Curses> curses_;
+  ScreenRule rule_;
+
+  friend void RefitWindows();
 };
+
+// After the screen's size changed: every window that follows it takes its
+// new box, and what showed is drawn again, in the same order.
+void RefitWindows();
 
 }  // namespace kalvor::ui

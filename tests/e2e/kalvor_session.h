@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal.h"
 
@@ -110,9 +112,42 @@ inline termios UntouchedModes() {
   return untouched.TtyModes();
 }
 
+// The private modes (ESC [ ? n h to set, l to reset) that the output leaves
+// other than a terminal has them before anything touched it: on for the
+// cursor (25) and line wrap (7), off for every other. Meta mode (1034) is one
+// the emulated screen does not track.
+inline std::string ModesLeftChanged(std::string_view output) {
+  std::map<long, bool> last;
+  for (std::size_t at = output.find("\x1b[?"); at != std::string_view::npos;
+       at = output.find("\x1b[?", at + 1)) {
+    std::vector<long> numbers{0};
+    std::size_t i = at + 3;
+    for (; i < output.size(); ++i) {
+      const char c = output[i];
+      if (c >= '0' && c <= '9') {
+        numbers.back() = numbers.back() * 10 + (c - '0');
+      } else if (c == ';') {
+        numbers.push_back(0);
+      } else {
+        break;
+      }
+    }
+    if (i == output.size() || (output[i] != 'h' && output[i] != 'l')) continue;
+    for (const long number : numbers) last[number] = output[i] == 'h';
+  }
+  std::string changed;
+  for (const auto& [number, set] : last) {
+    if (set != (number == 25 || number == 7)) {
+      changed += " " + std::to_string(number) + (set ? "h" : "l");
+    }
+  }
+  return changed;
+}
+
 // Whether the program that ran in `t`, now ended, gave the terminal back: its
 // modes as `before`, the normal screen, the cursor visible, no mouse
-// reporting and the cursor keys in normal mode.
+// reporting, the cursor keys in normal mode and no other private mode left
+// set.
 inline ::testing::AssertionResult GaveTerminalBack(Terminal& t, const termios& before) {
   const termios after = t.TtyModes();
   auto failure = ::testing::AssertionFailure();
@@ -143,6 +178,10 @@ inline ::testing::AssertionResult GaveTerminalBack(Terminal& t, const termios& b
   }
   if (t.ApplicationCursorKeys()) {
     failure << "cursor keys still in application mode; ";
+    failed = true;
+  }
+  if (const std::string changed = ModesLeftChanged(t.RawOutput()); !changed.empty()) {
+    failure << "private modes left changed:" << changed << "; ";
     failed = true;
   }
   return failed ? failure : ::testing::AssertionSuccess();

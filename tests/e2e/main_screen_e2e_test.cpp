@@ -1,6 +1,8 @@
 // The main screen and the class menu, as a person sees them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kalvor_session.h"
 
 namespace kalvor::e2e {
@@ -101,6 +103,72 @@ TEST(MainScreen, ASmallTerminalIsToldSoAndTheMenuComesWhenItGrows) {
   EXPECT_EQ(kalvor->Text(1, 1, 1), "╒");
   kalvor->Press(Key::AltX);
   EXPECT_EQ(kalvor->WaitExit(), 0);
+}
+
+// The main window's frame along the edges of a screen of `cols` x `rows`, and
+// the class menu in it.
+bool WaitForScreenOfSize(Terminal& t, int cols, int rows) {
+  return t.WaitFor([cols, rows](const Terminal& screen) {
+    return screen.Text(1, 1, 1) == "╒" && screen.Text(1, cols, 1) == "╕" &&
+           screen.Row(rows).find("Alt-X") != std::string::npos &&
+           screen.Screen().find(" WORK ") != std::string::npos &&
+           screen.Screen().find("at least") == std::string::npos;
+  });
+}
+
+TEST(MainScreen, AScreenStartedLargeStaysUsableAsTheTerminalShrinksTo80x25) {
+  Options large;
+  large.cols = 200;
+  large.rows = 60;
+  KalvorSession kalvor(large);
+  ASSERT_TRUE(WaitForScreenOfSize(*kalvor, 200, 60)) << kalvor->Dump();
+  kalvor->Resize(100, 30);
+  ASSERT_TRUE(WaitForScreenOfSize(*kalvor, 100, 30)) << kalvor->Dump();
+  // The value window, shown as the terminal shrinks, keeps what it shows and
+  // its field stays on top.
+  kalvor->Press(Key::Enter);
+  ASSERT_TRUE(kalvor->WaitForText("► CONVERT FROM ◄")) << kalvor->Dump();
+  kalvor->Press(Key::Enter);
+  ASSERT_TRUE(kalvor->WaitForText("► ENTER VALUE ◄")) << kalvor->Dump();
+  kalvor->Resize(80, 25);
+  ASSERT_TRUE(kalvor->WaitFor([](const Terminal& t) {
+    return t.Text(1, 80, 1) == "╕" && t.Row(25).find("Alt-X") != std::string::npos &&
+           t.Row(10).find("► ENTER VALUE ◄") != std::string::npos &&
+           t.Row(14).find("centimetre per second squared") != std::string::npos;
+  })) << kalvor->Dump();
+  kalvor->Type("5");
+  EXPECT_TRUE(kalvor->WaitFor([](const Terminal& t) { return t.Text(12, 33, 2) == "5 "; }))
+      << kalvor->Dump();
+  kalvor->Press(Key::Esc);
+  EXPECT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+  // Growing again gives the windows the room back.
+  kalvor->Resize(120, 40);
+  EXPECT_TRUE(WaitForScreenOfSize(*kalvor, 120, 40)) << kalvor->Dump();
+}
+
+TEST(MainScreen, AnAbsurdlyLargeTerminalIsDrawnAtTheLargestSize) {
+  // The emulated screen is as large as the program draws; the program is
+  // told far more.
+  const struct {
+    int toldCols, toldRows, cols, rows;
+  } sizes[] = {{5000, 5000, 500, 200}, {65535, 30, 500, 30}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.toldCols << "x" << size.toldRows);
+    Options options;
+    options.cols = size.cols;
+    options.rows = size.rows;
+    options.toldCols = size.toldCols;
+    options.toldRows = size.toldRows;
+    KalvorSession kalvor(options);
+    ASSERT_TRUE(WaitForScreenOfSize(*kalvor, size.cols, size.rows)) << kalvor->Dump();
+    // And so after a resize to the largest size there is.
+    kalvor->TellSize(65535, 65535);
+    kalvor->Press(Key::Down);
+    EXPECT_TRUE(kalvor->WaitFor([&](const Terminal&) { return kalvor.Highlighted(5, 5); }))
+        << kalvor->Dump();
+    kalvor->Press(Key::AltX);
+    EXPECT_EQ(kalvor->WaitExit(), 0) << kalvor->Dump();
+  }
 }
 
 }  // namespace

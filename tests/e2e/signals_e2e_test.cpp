@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -64,6 +67,52 @@ TEST_P(EndingSignalTest, TheTerminalIsGivenBackAndTheSignalEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::ValuesIn(EndingSignals()),
                          [](const auto& test) { return test.param.name; });
+
+// Whether the process waits in write(2): its terminal takes no more output.
+bool WaitsInWrite(pid_t pid) {
+  std::ifstream state("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  return static_cast<bool>(state >> number) && number == SYS_write;
+}
+
+TEST(Signals, EveryEndingSignalEndsTheProgramWhenItsTerminalStoppedReading) {
+  using namespace std::chrono_literals;
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  const termios before = UntouchedModes();
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(number);
+    KalvorSession kalvor;
+    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+    // Nobody reads the terminal; every resize draws the screen again, until
+    // the terminal's buffer is full and the program waits in a write.
+    kalvor->StopReading(true);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (int i = 0; !WaitsInWrite(kalvor->Pid()); ++i) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the program never waited in write";
+      kalvor->Resize(i % 2 == 0 ? 200 : 80, i % 2 == 0 ? 60 : 25);
+      kalvor->WaitFor([&](const Terminal& t) { return WaitsInWrite(t.Pid()); }, 50ms);
+    }
+    kill(kalvor->Pid(), number);
+    EXPECT_EQ(kalvor->WaitExit(1s), 128 + number) << "not ended within a second";
+    // The modes are given back even where the screen could not be.
+    const termios after = kalvor->TtyModes();
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+  }
+}
+
+TEST(Signals, AHangupOfTheTerminalEndsTheProgramBySighup) {
+  // The read that finds the terminal gone and the hangup's SIGHUP race: the
+  // status must not depend on which comes first.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    KalvorSession kalvor;
+    ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+    kalvor->Vanish();
+    EXPECT_EQ(kalvor->WaitExit(), 128 + SIGHUP);
+  }
+}
 
 TEST(Signals, TheScreenLeavesNoHandlerBehind) {
   // A handler left over (curses has one for SIGTSTP) would act on a terminal

@@ -1,6 +1,7 @@
 // A long seeded random walk of keys, clicks and resizes through the program,
 // with input no keyboard sends mixed in (random bytes, broken characters,
-// long pastes, mouse reports of every form and size): it must never die,
+// long pastes, mouse reports of every form and size, keys and reports split
+// by a pause, a terminal that stops reading for a while): it must never die,
 // never stop answering, and in the end leave with the terminal as it found
 // it; and a walk that ends with its terminal gone must end the program.
 //
@@ -16,6 +17,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "kalvor_session.h"
 
@@ -57,11 +59,20 @@ bool TooSmallMessage(const Terminal& t, int cols, int rows) {
                          std::to_string(rows) + " rows") != std::string::npos;
 }
 
-// The main window, whole, in the top-left 80x25 cells, and no message.
+// The largest screen the program draws; a larger terminal shows it in its
+// top left corner.
+constexpr int kLargestCols = 500;
+constexpr int kLargestRows = 200;
+
+// The main window, whole, along the edges of the screen the program draws,
+// and no message.
 bool MainFrame(const Terminal& t) {
-  return t.Text(1, 1, 1) == "╒" && t.Text(1, 80, 1) == "╕" && t.Text(25, 1, 1) == "╘" &&
-         t.Text(25, 80, 1) == "╛" && t.Row(1).find("METRIC (SI) CONVERSION") != std::string::npos &&
-         t.Row(25).find("Alt-X") != std::string::npos &&
+  const int cols = std::min(t.Cols(), kLargestCols);
+  const int rows = std::min(t.Rows(), kLargestRows);
+  return t.Text(1, 1, 1) == "╒" && t.Text(1, cols, 1) == "╕" && t.Text(rows, 1, 1) == "╘" &&
+         t.Text(rows, cols, 1) == "╛" &&
+         t.Row(1).find("METRIC (SI) CONVERSION") != std::string::npos &&
+         t.Row(rows).find("Alt-X") != std::string::npos &&
          Flowing(t).find("; this one has") == std::string::npos;
 }
 
@@ -83,6 +94,14 @@ class Walk {
     }
     if (Uniform(0, 999) < 60) {
       SendHostile();
+      return;
+    }
+    if (Uniform(0, 999) < 15) {
+      SendSplit();
+      return;
+    }
+    if (Uniform(0, 999) < 2) {
+      StopReadingForAWhile();
       return;
     }
     const int roll = Uniform(0, 999);
@@ -199,6 +218,12 @@ class Walk {
   }
 
   void Send(const std::string& what, const std::string& bytes) {
+    Log(what, bytes);
+    t_.Send(bytes);
+  }
+
+  // Notes what is sent, shown as printable text.
+  void Log(const std::string& what, const std::string& bytes) {
     std::string shown;
     for (const char c : bytes.substr(0, 40)) {
       const auto byte = static_cast<unsigned char>(c);
@@ -212,7 +237,6 @@ class Walk {
     Note(what + " (" + std::to_string(bytes.size()) + " bytes) " + shown +
          (bytes.size() > 40 ? "..." : ""));
     last_was_esc_ = !bytes.empty() && bytes.back() == '\x1b';
-    t_.Send(bytes);
   }
 
   // Input no keyboard sends.
@@ -283,8 +307,50 @@ class Walk {
     }
   }
 
+  // A key or a mouse report cut at a random place, the rest sent after a
+  // pause: shorter than the Esc delay, between it and the longest wait for
+  // a sequence's rest, or longer than that.
+  void SendSplit() {
+    static constexpr const char* kKeys[] = {"\x1bOA",  "\x1bOB",  "\x1b[A",   "\x1b[D",
+                                            "\x1b[5~", "\x1b[6~", "\x1bOP",   "\x1bOR",
+                                            "\x1b[2~", "\x1b[3~", "\x1b[1;5C"};
+    const std::string bytes =
+        Uniform(0, 1) == 0 ? std::string(kKeys[Uniform(0, 10)]) : MouseReport().second;
+    const auto cut = static_cast<std::size_t>(Uniform(1, static_cast<int>(bytes.size()) - 1));
+    static constexpr int kPauses[][2] = {{1, 20}, {30, 250}, {350, 700}};
+    const auto& range = kPauses[Uniform(0, 2)];
+    const int pause = Uniform(range[0], range[1]);
+    Log("split after " + std::to_string(cut) + ", " + std::to_string(pause) + " ms", bytes);
+    t_.Send(bytes.substr(0, cut));
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    t_.Send(bytes.substr(cut));
+  }
+
+  // Nobody reads the terminal for a while: the program's writes wait once
+  // its buffer is full, while a few keys and resizes come.
+  void StopReadingForAWhile() {
+    const int stall = Uniform(100, 1500);
+    Note("stop reading for " + std::to_string(stall) + " ms");
+    t_.StopReading(true);
+    for (int n = Uniform(0, 4); n > 0; --n) {
+      if (resizes_ && Uniform(0, 1) == 0) {
+        ResizeAtRandom();
+      } else {
+        Press(Uniform(0, 1) == 0 ? Key::Down : Key::Up);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(stall));
+    t_.StopReading(false);
+  }
+
   // A mouse report in the X10, SGR or urxvt form, whichever the program asked for.
   void SendMouseReport() {
+    const auto [what, bytes] = MouseReport();
+    Send(what, bytes);
+  }
+
+  // What SendMouseReport sends, and what it is.
+  std::pair<std::string, std::string> MouseReport() {
     // Left, middle, right, release, motion, wheel; Shift, Alt or Ctrl held now and then.
     static constexpr int kButtons[] = {0, 1, 2, 3, 32, 35, 64, 65};
     int button = kButtons[Uniform(0, 7)];
@@ -305,18 +371,15 @@ class Walk {
     };
     switch (form) {
       case 0:
-        Send("X10 mouse report",
-             std::string("\x1b[M") + static_cast<char>(button + 32) + byte(col) + byte(row));
-        break;
+        return {"X10 mouse report",
+                std::string("\x1b[M") + static_cast<char>(button + 32) + byte(col) + byte(row)};
       case 1:
       case 2:
-        Send("SGR mouse report",
-             "\x1b[<" + std::to_string(button) + ";" + col + ";" + row + (form == 1 ? "M" : "m"));
-        break;
+        return {"SGR mouse report", "\x1b[<" + std::to_string(button) + ";" + col + ";" + row +
+                                        (form == 1 ? "M" : "m")};
       default:
-        Send("urxvt mouse report",
-             "\x1b[" + std::to_string(button + 32) + ";" + col + ";" + row + "M");
-        break;
+        return {"urxvt mouse report",
+                "\x1b[" + std::to_string(button + 32) + ";" + col + ";" + row + "M"};
     }
   }
 

@@ -273,8 +273,8 @@ Terminal::Terminal(std::vector<std::string> argv, Options options)
   vterm_screen_reset(screen_, 1);
 
   winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows_);
-  ws.ws_col = static_cast<unsigned short>(cols_);
+  ws.ws_row = static_cast<unsigned short>(options.toldRows > 0 ? options.toldRows : rows_);
+  ws.ws_col = static_cast<unsigned short>(options.toldCols > 0 ? options.toldCols : cols_);
   const bool controlling = options.controlling;
   int slave = -1;
   if (controlling) {
@@ -334,7 +334,7 @@ Terminal::~Terminal() {
 }
 
 bool Terminal::ReadChunk() {
-  if (eof_ || master_ < 0) return false;
+  if (eof_ || master_ < 0 || reading_stopped_) return false;
   char buf[65536];
   size_t total = 0;
   while (total < kMaxChunk) {
@@ -364,6 +364,11 @@ void Terminal::Feed(std::string_view bytes) {
 
 bool Terminal::WaitReadable(Clock::duration timeout) {
   if (eof_ || master_ < 0) return false;
+  if (reading_stopped_) {
+    // Output that waits is not taken: only the time passes.
+    std::this_thread::sleep_for(std::min<Clock::duration>(timeout, 60s));
+    return false;
+  }
   auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
   pollfd p{master_, POLLIN, 0};
   int r = poll(&p, 1, static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 60000)));
@@ -451,6 +456,10 @@ void Terminal::Resize(int cols, int rows) {
   cols_ = std::max(cols, 1);
   rows_ = std::max(rows, 1);
   vterm_set_size(vt_, rows_, cols_);
+  TellSize(cols, rows);
+}
+
+void Terminal::TellSize(int cols, int rows) {
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(cols);

@@ -62,6 +62,10 @@ struct Options {
   // Whether the terminal becomes the program's controlling terminal, as a login's does. Without,
   // the program gets no hangup when the terminal goes away (see Vanish).
   bool controlling = true;
+  // When not 0, the size the program is told at start, the emulated screen keeping cols x rows:
+  // a size too large to emulate.
+  int toldCols = 0;
+  int toldRows = 0;
 };
 
 class Terminal {
@@ -95,6 +99,11 @@ class Terminal {
   // already waiting is read first, so it is drawn at the old size. A size of 0 reaches the
   // program as it is, while the emulated screen keeps one column or row.
   void Resize(int cols, int rows);
+  // Tells the program a new size (it gets SIGWINCH); the emulated screen keeps its own.
+  void TellSize(int cols, int rows);
+  // Stops (or starts again) reading the program's output, as a terminal that hangs does: once its
+  // buffer is full, the program's writes wait. Nothing is read while stopped, by any call.
+  void StopReading(bool stopped) { reading_stopped_ = stopped; }
   // Closes our side of the pseudo-terminal while the program runs: from then on its reads of the
   // terminal fail, and its output goes nowhere. Output already waiting is read first.
   void Vanish();
@@ -180,6 +189,7 @@ class Terminal {
   bool alt_screen_ = false;
   bool mouse_reporting_ = false;
   bool eof_ = false;
+  bool reading_stopped_ = false;
   bool reaped_ = false;
   int exit_status_ = -1;
   std::string pending_;       // bytes waiting to be written to the program

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "kalvor_session.h"
 
@@ -77,6 +78,34 @@ TEST(TerminalInput, EveryMouseReportFormIsTakenWholeWhateverTheDescriptionNames)
     kalvor->Send("\033[32;10;5M\033[<0;10;5M");
     EXPECT_TRUE(kalvor->WaitForText(" CONVERT FROM ")) << kalvor->Dump();
   }
+}
+
+// Sends `first`, then, after a real pause, `rest`: a report a network split.
+void SendSplit(Terminal& t, std::string_view first, std::chrono::milliseconds pause,
+               std::string_view rest) {
+  t.Send(first);
+  std::this_thread::sleep_for(pause);
+  t.Send(rest);
+}
+
+TEST(TerminalInput, AKeyOrMouseReportSplitByAPauseIsNeverTyped) {
+  KalvorSession kalvor;
+  OpenValueField(kalvor);
+  // Left presses on row 12, column 40, in the field, which takes no left
+  // button, in the SGR and the X10 form, each split by a pause: completed.
+  SendSplit(*kalvor, "\033[<0;", 50ms, "40;12M");
+  SendSplit(*kalvor, "\033[M", 50ms, " H,");
+  // A rest that comes later than any terminal takes: dropped with the rest.
+  SendSplit(*kalvor, "\033[1;", 600ms, "5A");
+  kalvor->Type("0");
+  EXPECT_TRUE(WaitForField(*kalvor, "0")) << kalvor->Dump();
+  // An Esc whose Down comes after the Esc delay: the Esc acts, and the rest
+  // is not typed into the class menu (B would go to BENDING MOMENT).
+  SendSplit(*kalvor, "\033", 100ms, "OB");
+  ASSERT_TRUE(kalvor.BackInClassMenu()) << kalvor->Dump();
+  kalvor->Press(Key::Down);
+  EXPECT_TRUE(kalvor->WaitFor([&](const Terminal&) { return kalvor.Highlighted(5, 5); }))
+      << kalvor->Dump();
 }
 
 TEST(TerminalInput, MouseReportsOffTheScreenOrBeyondAnyNumberAreIgnored) {

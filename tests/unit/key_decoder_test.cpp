@@ -220,5 +220,66 @@ TEST(KeyDecoderTest, HeldBytesWaitForTheEscapeDelay) {
   EXPECT_FALSE(decoder.Holding());
 }
 
+// The parts arrive with a pause after each: a quiet look, as the reading
+// code makes once nothing more came for the delay; the rest of a sequence cut
+// short may still come.
+std::vector<Key> DecodeWithPauses(const std::vector<std::string>& parts) {
+  KeyDecoder decoder = Xterm();
+  std::vector<Key> keys;
+  auto take = [&](bool quiet) {
+    while (const auto key = decoder.Next(quiet)) keys.push_back({key->code});
+  };
+  for (const std::string& part : parts) {
+    decoder.Feed(part);
+    take(false);
+    take(true);
+  }
+  EXPECT_FALSE(decoder.Holding());
+  return keys;
+}
+
+TEST(KeyDecoderTest, ASequenceSplitByAPauseIsNeverTyped) {
+  const struct {
+    const char* what;
+    std::vector<std::string> parts;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"SGR mouse report", {"\x1B[<0;", "40;12M", "1"}, {{CharKey('1')}}},
+      {"X10 mouse report", {"\x1B[M", " ,,", "1"}, {{CharKey('1')}}},
+      {"X10 report in three", {"\x1B[M ", ",", ",1"}, {{CharKey('1')}}},
+      {"the Esc of a cursor key acts; its rest goes",
+       {"\x1B", "OB", "1"},
+       {{key::kEsc}, {CharKey('1')}}},
+      {"broken off by a control byte", {"\x1B[", "12\r"}, {{key::kEnter}}},
+      {"a key after a lone Esc is typed", {"\x1B", "x"}, {{key::kEsc}, {CharKey('x')}}},
+      {"Esc twice", {"\x1B\x1B", "1"}, {{key::kEsc}, {key::kEsc}, {CharKey('1')}}},
+      {"a whole key before the pause", {"\x1BOA", "B"}, {{key::kUp}, {CharKey('B')}}},
+      {"cut short again and again", {"\x1B[1", ";5", "A1"}, {{CharKey('1')}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DecodeWithPauses(c.parts), c.keys);
+  }
+}
+
+TEST(KeyDecoderTest, TheRestOfACutSequenceIsAwaitedOnlyUntilForgotten) {
+  KeyDecoder decoder = Xterm();
+  decoder.Feed("\x1B[<0;");
+  EXPECT_FALSE(decoder.Next());
+  EXPECT_TRUE(decoder.SequenceBegun());
+  EXPECT_FALSE(decoder.Next(true));
+  // Cut short: its rest is still awaited, until it comes no more.
+  EXPECT_TRUE(decoder.SequenceBegun());
+  decoder.ForgetCutSequence();
+  EXPECT_FALSE(decoder.SequenceBegun());
+  decoder.Feed("40;12M");
+  EXPECT_EQ(decoder.Next()->code, CharKey('4'));
+
+  // A lone Esc waits only the short delay.
+  decoder.Clear();
+  decoder.Feed("\x1B");
+  EXPECT_FALSE(decoder.SequenceBegun());
+}
+
 }  // namespace
 }  // namespace kalvor::ui
