@@ -15,4 +15,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
-TEST_PACKAGES=(libgtest-dev libvterm-dev)
+TEST_PACKAGES=(libgtest-dev libvterm-dev bash-completion zsh fish)
