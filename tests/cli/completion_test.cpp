@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "terminal.h"
 
 namespace kalvor::test {
 namespace {
@@ -140,6 +141,36 @@ TEST(CompletionTest, BashOffersEachWordQuotedAsTyped) {
                              "for r in \"${COMPREPLY[@]}\"; do eval \"w=$r\"; "
                              "printf '%s\\n' \"$w\"; done\n";
   EXPECT_EQ(Lines(InShell(bash, {"--norc", "-c"}, script).out), Complete({"units"}));
+}
+
+// What the line editor then makes of the replies, in an interactive bash:
+// an open quote closed after the name, blanks and parentheses escaped
+// otherwise.
+TEST(CompletionTest, BashLineEditorInsertsTheNameQuoted) {
+  const std::string bash = Shell("bash");
+  if (bash.empty()) GTEST_SKIP() << "no bash";
+  const std::string directory = std::filesystem::path(KALVOR_BINARY).parent_path();
+  e2e::Options options;
+  options.cols = 200;
+  options.env = {{"PATH", directory + ":" + std::getenv("PATH")}, {"PS1", "$ "}};
+  e2e::Terminal terminal({bash, "--norc", "--noprofile", "-i"}, options);
+  // The word the shell prints once it has read the script, typed so that
+  // the command line does not show it.
+  terminal.Type("source " + kScripts + "/kalvor.bash; echo sour''ced\r");
+  ASSERT_TRUE(terminal.WaitForText("sourced")) << terminal.Screen();
+  const struct {
+    std::string typed;
+    std::string line;
+  } cases[] = {
+      {"kalvor 1 'kilometre per h", "kalvor 1 'kilometre per hour (km/h)' "},
+      {"kalvor 1 kilometre\\ per\\ h", "kalvor 1 kilometre\\ per\\ hour\\ \\(km/h\\) "},
+      {"kalvor 1 km/h \"mile per h", "kalvor 1 km/h \"mile per hour (mi/h) (international)\" "},
+  };
+  for (const auto& c : cases) {
+    terminal.Type(c.typed + "\t");
+    EXPECT_TRUE(terminal.WaitForText("$ " + c.line)) << terminal.Screen();
+    terminal.Type("\x15");  // the line cleared for the next
+  }
 }
 
 // zsh's completion function with compadd standing in for the line editor,
