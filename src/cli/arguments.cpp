@@ -57,7 +57,8 @@ std::optional<UsageError> CheckOperands(const Invocation& invocation) {
       if (count == 0) return UsageError{"--material needs the name of a material"};
       return std::nullopt;
     case Action::kComplete: {
-      const std::string_view kind = count > 0 ? invocation.operands[0] : "";
+      const std::string_view kind =
+          count > 0 ? std::string_view(invocation.operands[0]) : std::string_view();
       const bool known =
           kind == "options" || kind == "classes" || kind == "materials" || kind == "units";
       if (!known) return UsageError{"--complete takes options, classes, materials or units"};

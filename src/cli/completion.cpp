@@ -85,7 +85,8 @@ std::vector<const SearchEntry*> NamedBy(std::string_view from, OutputCharset cha
 
 Report CompletionWords(std::span<const std::string> operands, OutputCharset charset) {
   Words words(charset);
-  const std::string_view kind = operands.empty() ? "" : operands[0];
+  const std::string_view kind =
+      operands.empty() ? std::string_view() : std::string_view(operands[0]);
   if (kind == "options") {
     for (const std::string_view option : kOptions) words.Add(option);
   } else if (kind == "classes") {

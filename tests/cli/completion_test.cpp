@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -157,7 +158,21 @@ TEST(CompletionTest, BashLineEditorInsertsTheNameQuoted) {
   // The word the shell prints once it has read the script, typed so that
   // the command line does not show it.
   terminal.Type("source " + kScripts + "/kalvor.bash; echo sour''ced\r");
-  ASSERT_TRUE(terminal.WaitForText("sourced")) << terminal.Screen();
+  // Generous: a loaded machine, a sanitized program.
+  constexpr std::chrono::seconds kPatience(30);
+  ASSERT_TRUE(terminal.WaitForText("sourced", kPatience)) << terminal.Screen();
+  // Keys typed before the shell reads its line are echoed by the terminal
+  // instead: each line is typed at an empty prompt.
+  const auto atEmptyPrompt = [&] {
+    return terminal.WaitFor(
+        [](const e2e::Terminal& t) {
+          const auto [row, col] = t.Cursor();
+          return col == 3 && t.Row(row).find_first_not_of(' ', 2) == std::string::npos &&
+                 t.Row(row).starts_with("$ ");
+        },
+        kPatience);
+  };
+  ASSERT_TRUE(atEmptyPrompt()) << terminal.Screen();
   const struct {
     std::string typed;
     std::string line;
@@ -168,8 +183,9 @@ TEST(CompletionTest, BashLineEditorInsertsTheNameQuoted) {
   };
   for (const auto& c : cases) {
     terminal.Type(c.typed + "\t");
-    EXPECT_TRUE(terminal.WaitForText("$ " + c.line)) << terminal.Screen();
+    EXPECT_TRUE(terminal.WaitForText("$ " + c.line, kPatience)) << terminal.Screen();
     terminal.Type("\x15");  // the line cleared for the next
+    ASSERT_TRUE(atEmptyPrompt()) << terminal.Screen();
   }
 }
 
