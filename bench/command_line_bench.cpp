@@ -1,7 +1,12 @@
-// The command line's figures: one conversion as a whole process, and the
-// throughput of batch conversions. Prints figures, asserts nothing.
+// The command line's figures: one conversion as a whole process, the
+// throughput of batch conversions (a file or a pipe in, a pipe out), and
+// time and memory on hostile input (a line of 500,000 words, ever new
+// unknown names). Prints figures, asserts nothing.
 //
 //   kalvor_cli_bench <kalvor> [process runs]
+//
+// (built with the path of kalvor_bench_rusage, which reads a child's peak
+// memory).
 //
 // No terminal is involved: the program's output goes to a pipe or /dev/null.
 #include <fcntl.h>
@@ -28,6 +33,11 @@ using Clock = std::chrono::steady_clock;
 constexpr double kProcessMs = 3.0;                // one conversion, start to end
 constexpr double kConversionsPerSecond = 200000;  // batch throughput
 constexpr int kBatchLines = 100000;
+constexpr int kMillion = 1000000;
+constexpr int kLongLineWords = 500000;
+constexpr int kUnknownNames = 50000;
+constexpr double kLongLineMs = 1000;     // the 500,000-word line
+constexpr double kHostileRssKb = 10240;  // any number of unknown names
 constexpr int kBatchRuns = 7;
 constexpr int kWarmUps = 5;
 
@@ -85,6 +95,13 @@ int Run(const std::vector<std::string>& args, const char* input, std::string* ou
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Output read from a pipe and counted, as a consumer downstream would.
+std::size_t PipedBytes(const std::vector<std::string>& args, const char* input) {
+  std::string output;
+  Run(args, input, &output);
+  return output.size();
+}
+
 // Whole-process times of `args`, in milliseconds, output read from a pipe.
 std::vector<double> TimeProcess(const std::vector<std::string>& args, int runs) {
   std::vector<double> times;
@@ -100,7 +117,7 @@ std::vector<double> TimeProcess(const std::vector<std::string>& args, int runs) 
 
 // Batch lines over units of many screens, each pair named as a person
 // would, values varying.
-std::string BatchInput() {
+std::string BatchInput(int lines = kBatchLines) {
   static const char* const kPairs[][2] = {
       {"m", "ft"},
       {"g", "ft/s2"},
@@ -125,7 +142,7 @@ std::string BatchInput() {
   };
   std::string input;
   unsigned value = 12345;
-  for (int i = 0; i < kBatchLines; ++i) {
+  for (int i = 0; i < lines; ++i) {
     const auto& pair = kPairs[static_cast<size_t>(i) % std::size(kPairs)];
     value = value * 1103515245u + 12345u;
     input += std::to_string(value % 100000) + "." + std::to_string(value % 97) + " " + pair[0] +
@@ -189,6 +206,42 @@ int main(int argc, char** argv) {
   const Stats b = Summarize(batchTimes);
   const double perSecond = kBatchLines / (b.median / 1000);
 
+  // 3. A million lines, output to /dev/null and to a pipe read downstream.
+  std::ofstream(file) << BatchInput(kMillion);
+  auto start = Clock::now();
+  Run({kalvor, "-t", "-"}, file.c_str(), nullptr);
+  const double millionMs = Ms(Clock::now() - start);
+  start = Clock::now();
+  const std::size_t pipedBytes = PipedBytes({kalvor, "-t", "-"}, file.c_str());
+  const double millionPipedMs = Ms(Clock::now() - start);
+
+  // 4. Hostile input: one line of 500,000 words in a quoted name; then ever
+  // new unknown names, one a line, whose lookups are not all kept.
+  {
+    std::string line = "1 \"";
+    for (int i = 0; i < kLongLineWords; ++i) line += i == 0 ? "a" : " a";
+    std::ofstream(file) << line << "\" m\n";
+  }
+  start = Clock::now();
+  Run({kalvor, "-"}, file.c_str(), nullptr);
+  const double longLineMs = Ms(Clock::now() - start);
+  {
+    std::ofstream names(file);
+    for (int i = 0; i < kUnknownNames; ++i) {
+      names << "1 " << std::string(90, 'q') << i << " ft\n";
+    }
+  }
+  // Through the small process that reads the peak: a child's own figure
+  // would count what it shared with this one.
+  const std::filesystem::path rssFile = file.string() + ".rss";
+  start = Clock::now();
+  Run({KALVOR_BENCH_RUSAGE, rssFile.string(), kalvor, "-"}, file.c_str(), nullptr);
+  const double unknownMs = Ms(Clock::now() - start);
+  long unknownRssKb = 0;
+  std::ifstream(rssFile) >> unknownRssKb;
+  std::filesystem::remove(rssFile);
+  std::filesystem::remove(file);
+
   std::printf(
       "Command line (%d process runs, %d batch runs; load average %.2f before, %.2f after)\n", runs,
       kBatchRuns, loadBefore, LoadAverage());
@@ -205,5 +258,15 @@ int main(int argc, char** argv) {
       "   target >= %.0f: %s%s\n",
       perSecond, kConversionsPerSecond, Verdict(perSecond >= kConversionsPerSecond),
       batchStatus != 0 ? "  (some lines FAILED)" : "");
+  std::printf("  batch of %d lines to /dev/null        %6.0f ms  %9.0f conversions/s\n", kMillion,
+              millionMs, kMillion / (millionMs / 1000));
+  std::printf("  batch of %d lines to a pipe           %6.0f ms  %9.0f conversions/s (%zu bytes)\n",
+              kMillion, millionPipedMs, kMillion / (millionPipedMs / 1000), pipedBytes);
+  std::printf("  one line of %d words                %6.0f ms   target < %.0f ms: %s\n",
+              kLongLineWords, longLineMs, kLongLineMs, Verdict(longLineMs < kLongLineMs));
+  std::printf(
+      "  %d distinct unknown names           %6.0f ms  peak RSS %ld KB   target < %.0f KB: %s\n",
+      kUnknownNames, unknownMs, unknownRssKb, kHostileRssKb,
+      Verdict(static_cast<double>(unknownRssKb) < kHostileRssKb));
   return 0;
 }

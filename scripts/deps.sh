@@ -23,7 +23,8 @@ install_missing() {
 BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
 # acl, attr and libcap2-bin set what a store must keep on the program's file;
 # util-linux runs it under a file-size limit (prlimit) and without /proc (unshare).
-TEST_PACKAGES=(libgtest-dev libvterm-dev acl attr libcap2-bin util-linux)
+# bash-completion, zsh and fish run the shells' completion of the program.
+TEST_PACKAGES=(libgtest-dev libvterm-dev acl attr libcap2-bin util-linux bash-completion zsh fish)
 # The real Linux console check (scripts/console_check.sh): an emulated PC, a
 # kernel to boot in it and a shell for its initramfs. The console's terminfo
 # entry and the C.UTF-8 locale come from ncurses-base and libc-bin.

@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "cli/typed_text.h"
+
 namespace kalvor::cli {
 namespace {
 
@@ -9,7 +11,7 @@ bool LooksLikeValue(std::string_view word) {
 }
 
 std::string Quoted(std::string_view word) {
-  return "'" + std::string(word) + "'";
+  return QuotedInput(word);
 }
 
 std::optional<NotationChoice> NotationNamed(std::string_view name) {
@@ -26,6 +28,8 @@ std::string OptionOf(Action action) {
       return "--material";
     case Action::kList:
       return "--list";
+    case Action::kComplete:
+      return "--complete";
     default:
       return {};
   }
@@ -52,6 +56,17 @@ std::optional<UsageError> CheckOperands(const Invocation& invocation) {
     case Action::kMaterial:
       if (count == 0) return UsageError{"--material needs the name of a material"};
       return std::nullopt;
+    case Action::kComplete: {
+      const std::string_view kind =
+          count > 0 ? std::string_view(invocation.operands[0]) : std::string_view();
+      const bool known =
+          kind == "options" || kind == "classes" || kind == "materials" || kind == "units";
+      if (!known) return UsageError{"--complete takes options, classes, materials or units"};
+      if (count > (kind == "units" ? 2u : 1u)) {
+        return UsageError{"too many arguments from " + Quoted(invocation.operands.back()) + " on"};
+      }
+      return std::nullopt;
+    }
     default:
       return std::nullopt;
   }
@@ -91,6 +106,9 @@ std::variant<Invocation, UsageError> ParseArguments(std::span<const std::string_
       version = true;
     } else if (word == "-" || word == "--batch") {
       error = choose(Action::kBatch);
+    } else if (word == "--complete") {
+      error = choose(Action::kComplete);
+      optionsEnded = true;
     } else if (word == "--list") {
       error = choose(Action::kList);
     } else if (word == "--material") {

@@ -15,6 +15,7 @@ enum class Action {
   kBatch,     // lines VALUE FROM TO from standard input
   kMaterial,  // the densities of a material
   kList,      // the classes, or the units of one class
+  kComplete,  // the words a shell offers to complete a command line
   kHelp,
   kVersion,
 };
@@ -28,7 +29,8 @@ struct Invocation {
   bool terse = false;
   NotationChoice notation = NotationChoice::kStored;
   // kConvert: VALUE, FROM and perhaps TO. kMaterial, kList: the words of
-  // the name (none for the list of classes).
+  // the name (none for the list of classes). kComplete: what to list
+  // (options, classes, materials, units) and, after units, perhaps FROM.
   std::vector<std::string> operands;
 };
 
@@ -39,7 +41,8 @@ struct UsageError {
 
 // `arguments` without the program's name. A word that starts with '-' and
 // then a digit or '.' is a value, not an option; "--" ends the options and
-// "-" alone reads standard input.
+// "-" alone reads standard input. Every word after --complete is its
+// operand.
 std::variant<Invocation, UsageError> ParseArguments(std::span<const std::string_view> arguments);
 
 }  // namespace kalvor::cli

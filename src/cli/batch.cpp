@@ -1,11 +1,10 @@
 #include "cli/batch.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "cli/descriptors.h"
+#include "cli/typed_text.h"
 #include "cli/words.h"
 
 namespace kalvor::cli {
@@ -14,29 +13,7 @@ namespace {
 // Results are gathered and written in blocks of about this size.
 constexpr std::size_t kOutputBlock = 1 << 16;
 
-class Writer {
- public:
-  explicit Writer(std::FILE* stream) : stream_(stream) { buffer_.reserve(kOutputBlock * 2); }
-  std::string& Buffer() { return buffer_; }
-  // Writes what is gathered; false once a write has failed.
-  bool Flush() {
-    if (!buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) != buffer_.size()) {
-      ok_ = false;
-    }
-    buffer_.clear();
-    if (std::fflush(stream_) != 0) ok_ = false;
-    return ok_;
-  }
-  void FlushIfFull() {
-    if (buffer_.size() >= kOutputBlock) Flush();
-  }
-
- private:
-  std::FILE* stream_;
-  std::string buffer_;
-  bool ok_ = true;
-};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A failed line's report: each of its lines for standard error, the first
 // with the line number after the program's name.
@@ -50,50 +27,53 @@ std::string Numbered(std::string_view err, unsigned long line) {
 
 }  // namespace
 
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const ConversionStyle& style) {
+int RunBatch(const BatchStreams& streams, const ConversionStyle& style) {
   Converter converter(style);
-  Writer results(out);
-  // A person typing lines sees each result at once; a pipe gets blocks.
-  const bool interactive = isatty(fileno(in)) != 0 || isatty(fileno(out)) != 0;
-  bool failed = false;
-  char* line = nullptr;
-  std::size_t capacity = 0;
-  unsigned long number = 0;
-  const auto fail = [&](std::string_view text) {
-    // Results so far go out first, so that an error stands after the line
-    // before it on a terminal.
-    results.Flush();
-    const std::string numbered = Numbered(text, number);
-    std::fwrite(numbered.data(), 1, numbered.size(), err);
-    failed = true;
+  LineReader reader(streams.in);
+  std::string results;
+  results.reserve(kOutputBlock * 2);
+  int writeError = 0;
+  const auto flush = [&] {
+    if (writeError == 0) writeError = WriteAll(streams.out, results);
+    results.clear();
+    return writeError == 0;
   };
-  for (ssize_t length; (length = getline(&line, &capacity, in)) >= 0;) {
-    ++number;
-    std::string_view text(line, static_cast<std::size_t>(length));
-    if (text.ends_with('\n')) text.remove_suffix(1);
+  bool failed = false;
+  unsigned long number = 0;
+  // Results so far go out before a message, so that on a terminal it stands
+  // after the line before it.
+  const auto fail = [&](std::string_view text) {
+    if (style.terse) results.push_back('\n');
+    failed = true;
+    if (!flush()) return;
+    WriteAll(streams.err, PrintableMessage(Numbered(text, number), style.charset));
+  };
+  while (const auto read = reader.Next(flush)) {
+    if (writeError != 0) break;
+    std::string_view text = *read;
+    if (++number == 1 && text.starts_with(kByteOrderMark))
+      text.remove_prefix(kByteOrderMark.size());
     const auto words = SplitWords(text);
     if (!words) {
       fail("kalvor: unbalanced quote or backslash at the end\n");
+    } else if (words->empty()) {
       continue;
-    }
-    if (words->empty()) continue;
-    if (words->size() != 3) {
+    } else if (words->size() != 3) {
       fail("kalvor: expected VALUE FROM TO, found " + std::to_string(words->size()) + " words\n");
-      continue;
-    }
-    const Report report = converter.Convert((*words)[0], (*words)[1], (*words)[2]);
-    results.Buffer().append(report.out);
-    if (!report.err.empty() || report.status != kSucceeded) fail(report.err);
-    if (interactive) {
-      results.Flush();
     } else {
-      results.FlushIfFull();
+      const Report report = converter.Convert((*words)[0], (*words)[1], (*words)[2]);
+      results.append(report.out);
+      if (!report.err.empty() || report.status != kSucceeded) fail(report.err);
     }
+    if (results.size() >= kOutputBlock) flush();
   }
-  std::free(line);
-  const bool written = results.Flush();
-  if (!written) {
-    std::fputs("kalvor: cannot write the output\n", err);
+  if (writeError == 0) flush();
+  if (writeError != 0) {
+    WriteAll(streams.err, WriteFailure(writeError));
+    return kRefused;
+  }
+  if (reader.Error() != 0) {
+    WriteAll(streams.err, ReadFailure(reader.Error()));
     return kRefused;
   }
   return failed ? kRefused : kSucceeded;

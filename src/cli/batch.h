@@ -2,17 +2,26 @@
 // split as a shell splits them.
 #pragma once
 
-#include <cstdio>
-
 #include "cli/conversions.h"
 
 namespace kalvor::cli {
 
-// Converts every line of `in` until its end: each result to `out` (in
-// blocks, or line by line when either stream is a terminal), each bad line
-// to `err` with its line number, going on after it. Blank lines and
-// comments (#) are passed over. Returns kSucceeded, or kRefused
-// when any line failed or the output could not be written.
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const ConversionStyle& style);
+// Descriptors to read the lines from and to write results and messages to.
+struct BatchStreams {
+  int in;
+  int out;
+  int err;
+};
+
+// Converts every line of `in` until its end: each result to `out`, each bad
+// line's message to `err` with its line number, going on after it; terse, a
+// bad line prints an empty line in its place, so that results stay in step
+// with the lines. Blank lines and comments (#) are passed over, and so is a
+// byte-order mark before the first line. Results are written in blocks, and
+// whenever the input has nothing more yet, so that a program that writes a
+// line and waits gets its answer at once. Returns kSucceeded, or kRefused
+// when any line failed; a read or a write that fails ends the batch at once
+// with kRefused and a line saying why.
+int RunBatch(const BatchStreams& streams, const ConversionStyle& style);
 
 }  // namespace kalvor::cli

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/class_table.h"
+#include "cli/typed_text.h"
 #include "cli/words.h"
 #include "engine/unit.h"
 
@@ -63,10 +64,11 @@ Report ListClass(std::span<const std::string> words, OutputCharset charset) {
   const std::vector<std::size_t> named = ClassesNamed(words);
   const auto classes = catalogue::ClassTable();
   if (named.empty()) {
-    return report.Fail(kMisused, "no class is named '" + JoinWords(words) + "' (kalvor --list)");
+    return report.Fail(kMisused,
+                       "no class is named " + QuotedInput(JoinWords(words)) + " (kalvor --list)");
   }
   if (named.size() > 1) {
-    report.Fail(kMisused, "'" + JoinWords(words) + "' names several classes:");
+    report.Fail(kMisused, QuotedInput(JoinWords(words)) + " names several classes:");
     for (const std::size_t i : named) {
       report.err.append("  ");
       report.err.append(classes[i].text);

@@ -6,22 +6,17 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/class_listing.h"
+#include "cli/completion.h"
 #include "cli/conversions.h"
+#include "cli/descriptors.h"
 #include "cli/report.h"
+#include "cli/typed_text.h"
 #include "cli/usage.h"
 #include "cli/words.h"
 #include "shell/config_record.h"
 
 namespace kalvor::cli {
 namespace {
-
-// Writes `text` and reports whether all of it arrived.
-bool WriteAll(std::FILE* stream, std::string_view text) {
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
-    return false;
-  }
-  return std::fflush(stream) == 0;
-}
 
 Report Printing(std::string_view text) {
   Report report;
@@ -30,7 +25,9 @@ Report Printing(std::string_view text) {
 }
 
 ConversionStyle StyleOf(const Invocation& invocation, const Console& console) {
-  engine::Notation notation = shell::StoredNotationMode();
+  // A terse number is for other programs to read: E notation, which they
+  // all read, unless another is asked for.
+  engine::Notation notation = invocation.terse ? engine::Notation::kE : shell::StoredNotationMode();
   if (invocation.notation == NotationChoice::kE) notation = engine::Notation::kE;
   if (invocation.notation == NotationChoice::kTen) notation = engine::Notation::kTen;
   return {console.charset, notation, invocation.terse};
@@ -53,6 +50,8 @@ Report Run(const Invocation& invocation, const Console& console) {
           operands[0], operands[1],
           operands.size() == 3 ? std::optional<std::string_view>(operands[2]) : std::nullopt);
     }
+    case Action::kComplete:
+      return CompletionWords(operands, console.charset);
     case Action::kBatch:
       break;  // reads and writes as it goes: RunBatch
   }
@@ -62,25 +61,32 @@ Report Run(const Invocation& invocation, const Console& console) {
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> arguments, const Console& console) {
+  const int out = fileno(console.out);
+  const int err = fileno(console.err);
+  // What a person typed may stand in a message: it can never act on the
+  // terminal.
+  const auto message = [&](std::string_view text) {
+    WriteAll(err, PrintableMessage(text, console.charset));
+  };
   const auto parsed = ParseArguments(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     Report report;
     report.Fail(kMisused, error->message);
     report.err.append(UsageText());
-    WriteAll(console.err, report.err);
+    message(report.err);
     return report.status;
   }
   const Invocation& invocation = std::get<Invocation>(parsed);
   if (invocation.action == Action::kBatch) {
-    return RunBatch(console.in, console.out, console.err, StyleOf(invocation, console));
+    return RunBatch({fileno(console.in), out, err}, StyleOf(invocation, console));
   }
   const Report report = Run(invocation, console);
-  const bool written = WriteAll(console.out, report.out);
-  WriteAll(console.err, report.err);
-  if (!written) {
-    WriteAll(console.err, "kalvor: cannot write the output\n");
+  if (const int error = WriteAll(out, report.out); error != 0) {
+    message(report.err);
+    WriteAll(err, WriteFailure(error));
     return report.status == kSucceeded ? kRefused : report.status;
   }
+  message(report.err);
   return report.status;
 }
 

@@ -6,8 +6,10 @@
 #include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "catalogue/unit_index.h"
+#include "cli/typed_text.h"
 #include "engine/conversion_core.h"
 #include "engine/number_parse.h"
+#include "engine/temperature.h"
 #include "ui/charset.h"
 
 namespace kalvor::cli {
@@ -21,22 +23,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-// The units a from-entry converts to, in list order.
-std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
-  std::vector<OfferedUnit> units;
-  if (entry.kind == EntryKind::kTemperatureScale) {
-    for (const engine::TemperatureScale& scale : catalogue::kTemperatureScreen.scales) {
-      units.push_back({scale.text, scale.mark});
-    }
-  } else if (entry.kind == EntryKind::kUnit) {
-    const auto route = engine::RouteOf(*entry.screen, entry.item);
-    if (!route) return units;
-    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
-    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
-  }
-  return units;
 }
 
 // A line of a table: a number text and the unit it is in.
@@ -110,6 +96,17 @@ std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, in
   return engine::Convert(*from.screen, from.item, toItem, value, notation);
 }
 
+// Of FROM and TO, the longer name.
+std::string_view LongestOf(std::string_view from, std::optional<std::string_view> to) {
+  return to && to->size() > from.size() ? *to : from;
+}
+
+// A name too long to be any unit's or material's: refused before any
+// search, whose time grows with the name's words.
+Report NamedByNone(std::string_view typed, std::string_view what) {
+  return Report{}.Fail(kMisused, "no " + std::string(what) + " is named " + QuotedInput(typed));
+}
+
 // VALUE FROM: a row for every unit FROM converts to. The first step is
 // taken once; a refused second step leaves its unit's row out and says why.
 Report Table(const SearchEntry& from, long double value, const ConversionStyle& style) {
@@ -159,6 +156,21 @@ Report Table(const SearchEntry& from, long double value, const ConversionStyle& 
 
 }  // namespace
 
+std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
+  std::vector<OfferedUnit> units;
+  if (entry.kind == EntryKind::kTemperatureScale) {
+    for (const engine::TemperatureScale& scale : catalogue::kTemperatureScreen.scales) {
+      units.push_back({scale.text, scale.mark});
+    }
+  } else if (entry.kind == EntryKind::kUnit) {
+    const auto route = engine::RouteOf(*entry.screen, entry.item);
+    if (!route) return units;
+    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
+    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
+  }
+  return units;
+}
+
 Converter::Converter(ConversionStyle style) : style_(style) {}
 
 const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
@@ -170,10 +182,15 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
   }
   auto found = lookups_.find(key);
   if (found == lookups_.end()) {
-    found = lookups_
-                .emplace(std::move(key),
-                         FindUnits(catalogue::UnitIndex(), from, to, OfferedBy, style_.charset))
-                .first;
+    // Lines naming ever new units (or ever new wrong names) must not grow
+    // the memory without end: past the limit the cache starts again, and the
+    // pairs a batch repeats are soon back in it.
+    if (lookups_.size() >= kMostLookups) lookups_.clear();
+    std::variant<FoundUnits, Report> lookup =
+        LongestOf(from, to).size() > kLongestUnitName
+            ? NamedByNone(LongestOf(from, to), "unit")
+            : FindUnits(catalogue::UnitIndex(), from, to, OfferedBy, style_.charset);
+    found = lookups_.emplace(std::move(key), std::move(lookup)).first;
   }
   return found->second;
 }
@@ -181,11 +198,37 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
 Report Converter::Convert(std::string_view value, std::string_view from,
                           std::optional<std::string_view> to) {
   const std::optional<long double> number = engine::ParseNumber(value);
-  if (!number) return Report{}.Fail(kMisused, "not a number: '" + std::string(value) + "'");
+  if (!number) {
+    if (const auto beyond = engine::OutOfRangeNumber(value)) {
+      const auto outcome = beyond->negative || !beyond->above ? engine::StepOutcome::kNegative
+                                                              : engine::StepOutcome::kTooLarge;
+      return Report{}.Fail(kRefused, engine::RefusalMessage(outcome, engine::StepSide::kToBase));
+    }
+    return Report{}.Fail(kMisused, "not a number: " + QuotedInput(value));
+  }
   const auto& lookup = Lookup(from, to);
   if (const auto* failure = std::get_if<Report>(&lookup)) return *failure;
   const FoundUnits& units = std::get<FoundUnits>(lookup);
-  if (!to) return Table(*units.from, *number, style_);
+  // The screen holds a temperature below absolute zero at its floor; a
+  // script is told instead.
+  if (units.from->kind == EntryKind::kTemperatureScale &&
+      engine::BelowAbsoluteZero(units.from->item, *number)) {
+    return Report{}.Fail(kRefused, engine::RefusalMessage(engine::StepOutcome::kNegative,
+                                                          engine::StepSide::kToBase));
+  }
+  if (!to) {
+    Report table;
+    if (!style_.terse) {
+      // What the table converts, as the one-line conversion names it.
+      table.out.append(Trimmed(value));
+      table.out.push_back(' ');
+      AppendOutputText(table.out, units.from->text, style_.charset);
+      table.out.append(" =\n");
+    }
+    Report rows = Table(*units.from, *number, style_);
+    rows.out.insert(0, table.out);
+    return rows;
+  }
 
   Report report;
   const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.notation);
@@ -196,6 +239,7 @@ Report Converter::Convert(std::string_view value, std::string_view from,
 }
 
 Report MaterialDensities(std::string_view name, ConversionStyle style) {
+  if (name.size() > kLongestUnitName) return NamedByNone(name, "material");
   const auto found = FindMaterial(catalogue::UnitIndex(), name, style.charset);
   if (const auto* failure = std::get_if<Report>(&found)) return *failure;
   const SearchEntry& material = *std::get<const SearchEntry*>(found);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cli/typed_text.h"
 #include "engine/search_text.h"
 #include "ui/charset.h"
 
@@ -20,10 +21,7 @@ constexpr std::size_t kSuggestions = 5;
 constexpr std::size_t kLongestName = 80;
 
 std::string Quoted(std::string_view typed) {
-  if (typed.size() <= kLongestName) return "'" + std::string(typed) + "'";
-  std::size_t cut = kLongestName;
-  while (cut > 0 && (static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80) --cut;
-  return "'" + std::string(typed.substr(0, cut)) + "...'";
+  return QuotedInput(typed);
 }
 
 // What was typed, in the program's character set; nothing when a character

@@ -12,18 +12,11 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-}  // namespace
-
-std::optional<long double> ParseNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  // Check the whole shape first: from_chars would stop early and accept a
-  // prefix of "1..2" or "1e".
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+// Whether `text` (blanks trimmed, sign taken off) has the shape of a
+// number: digits with an optional point, and an optional exponent. Checked
+// whole first: from_chars would stop early and accept a prefix of "1..2" or
+// "1e".
+bool HasNumberShape(std::string_view text) {
   std::size_t i = 0;
   std::size_t digits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
@@ -31,21 +24,78 @@ std::optional<long double> ParseNumber(std::string_view text) {
     ++i;
     while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t exponentDigits = 0;
     while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return std::nullopt;
+    if (exponentDigits == 0) return false;
   }
-  if (i != text.size()) return std::nullopt;
+  return i == text.size();
+}
+
+// The trimmed text without its sign, if it has a number's shape.
+std::optional<std::string_view> Unsigned(std::string_view text, bool& negative) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (!HasNumberShape(text)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::optional<long double> ParseNumber(std::string_view text) {
+  bool negative = false;
+  const auto digits = Unsigned(text, negative);
+  if (!digits) return std::nullopt;
   long double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value);
+  if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return negative ? -value : value;
+}
+
+std::optional<OutOfRange> OutOfRangeNumber(std::string_view text) {
+  bool negative = false;
+  const auto digits = Unsigned(text, negative);
+  if (!digits || ParseNumber(text)) return std::nullopt;
+  // Which way it leaves the range: the power of ten of its first digit that
+  // is not zero, from the digits' places and the exponent.
+  long long power = 0;
+  bool pointSeen = false;
+  bool leading = true;
+  std::size_t i = 0;
+  for (; i < digits->size() && (IsDigit((*digits)[i]) || (*digits)[i] == '.'); ++i) {
+    const char c = (*digits)[i];
+    if (c == '.') {
+      pointSeen = true;
+    } else if (leading && c == '0') {
+      if (pointSeen) --power;
+    } else if (leading) {
+      leading = false;
+      if (pointSeen) --power;
+    } else if (!pointSeen) {
+      ++power;
+    }
+  }
+  long long exponent = 0;
+  if (i < digits->size()) {
+    const std::string_view e = digits->substr(i + 1);
+    const bool minus = e.front() == '-';
+    for (const char c : e) {
+      // Far enough past either end of the range.
+      if (IsDigit(c) && exponent < 1'000'000) exponent = exponent * 10 + (c - '0');
+    }
+    if (minus) exponent = -exponent;
+  }
+  return OutOfRange{negative, power + exponent >= 0};
 }
 
 namespace {

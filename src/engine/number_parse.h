@@ -12,6 +12,15 @@ namespace kalvor::engine {
 // range.
 std::optional<long double> ParseNumber(std::string_view text);
 
+// A number ParseNumber refuses only for its size: its sign, and whether its
+// magnitude lies above the largest extended value (1E5000) or is not zero but
+// below the smallest (1E-5000).
+struct OutOfRange {
+  bool negative;
+  bool above;
+};
+std::optional<OutOfRange> OutOfRangeNumber(std::string_view text);
+
 // The shortest text that reads back as `value` and fits `maxLength`
 // characters; the nearest fitting text when none reads back exactly.
 std::string EditText(long double value, std::size_t maxLength);

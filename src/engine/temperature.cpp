@@ -1,6 +1,7 @@
 #include "engine/temperature.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/number_text.h"
 
@@ -78,6 +79,12 @@ std::optional<long double> ConvertTemperature(int from, int to, long double v,
   if (r < toFloor) r = toFloor;
   if (!std::isfinite(r)) return std::nullopt;
   return r;
+}
+
+bool BelowAbsoluteZero(int scale, long double value) {
+  const auto kelvin =
+      ConvertTemperature(scale, kKelvin, value, -std::numeric_limits<long double>::infinity());
+  return kelvin && *kelvin < 0;
 }
 
 std::string TemperatureText(long double value) {

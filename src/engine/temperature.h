@@ -37,6 +37,10 @@ inline constexpr int kKelvin = 4;
 std::optional<long double> ConvertTemperature(int from, int to, long double value,
                                               long double toFloor);
 
+// Whether `value` on scale `scale` (1..4) lies below absolute zero: 0 K,
+// -273.15 °C, -459.67 °F, 0 °R.
+bool BelowAbsoluteZero(int scale, long double value);
+
 // Four decimals, rounded half away from zero, a minus sign kept on a negative
 // value that rounds to zero; from 1E36 on, the exponent form with 18
 // significant digits.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -75,15 +77,20 @@ TEST(CommandLineTest, ConvertsOneValue) {
       {{"--", "-40", "C", "F"}, "-40 Celsius (°C) = -40.0000 Fahrenheit (°F)\n", "", 0},
       {{"-40", "C", "F"}, "-40 Celsius (°C) = -40.0000 Fahrenheit (°F)\n", "", 0},
       {{"300", "kelvin", "Fahrenheit"}, "300 kelvin (°K) = 80.3300 Fahrenheit (°F)\n", "", 0},
-      // Never below absolute zero.
-      {{"-500", "C", "K"}, "-500 Celsius (°C) = 0.0000 kelvin (°K)\n", "", 0},
-      {{"-500", "degC", "degK"}, "-500 Celsius (degC) = 0.0000 kelvin (degK)\n", "", 0, kAscii},
+      // Absolute zero itself.
+      {{"-273.15", "C", "K"}, "-273.15 Celsius (°C) = 0.0000 kelvin (°K)\n", "", 0},
+      {{"-459.67", "degF", "degK"},
+       "-459.67 Fahrenheit (degF) = 0.0000 kelvin (degK)\n",
+       "",
+       0,
+       kAscii},
       // Scientific results in the notation asked for.
       {{"--notation", "e", "1E12", "m", "km"},
        "1E12 metre (m) = 1.00000000000E+0009 kilometre (km)\n",
        "",
        0},
       {{"--notation=ten", "-t", "1E12", "m", "km"}, "1.00000000000 x 10⁹\n", "", 0},
+      {{"1E12", "m", "km"}, "1E12 metre (m) = 1.00000000000 x 10⁹ kilometre (km)\n", "", 0},
       {{"--notation", "ten", "-t", "1E12", "m", "km"}, "1.00000000000 x 10^9\n", "", 0, kAscii},
       // A direct conversion of the angle screen.
       {{"100", "grade (to degrees)", "degree (angular)"},
@@ -98,6 +105,7 @@ TEST(CommandLineTest, ConvertsIntoEveryUnitOffered) {
   const Case cases[] = {
       // The angle screen's to-phase is its first five items.
       {{"1", "radian"},
+       "1 radian (rad) =\n"
        "    57.295777937 degree (deg)\n"
        "  3437.746755016 minute (min)\n"
        "206264.80671915  second (s)\n"
@@ -107,6 +115,7 @@ TEST(CommandLineTest, ConvertsIntoEveryUnitOffered) {
        0},
       {{"-t", "100", "degree (angular)"}, "111.111111111\n", "", 0},
       {{"100", "Celsius"},
+       "100 Celsius (°C) =\n"
        "100.0000 Celsius (°C)\n"
        "212.0000 Fahrenheit (°F)\n"
        "671.6700 Rankine (°R)\n"
@@ -135,9 +144,94 @@ TEST(CommandLineTest, RefusesAsTheProgramDoes) {
       {{"-5", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
       {{"1E999", "km", "pm"}, "", "kalvor: Cannot convert to values greater than 9E+999...\n", 1},
       {{"1x", "m", "ft"}, "", "kalvor: not a number: '1x'\n", 2},
-      {{"1E5000", "m", "ft"}, "", "kalvor: not a number: '1E5000'\n", 2},
+      // Numbers beyond the extended range, as refused conversions.
+      {{"1E5000", "m", "ft"}, "", "kalvor: Cannot convert to values greater than 9E+999...\n", 1},
+      {{"--", "-1E5000", "m"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
+      {{"1E-5000", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
   };
   for (const Case& c : cases) Check(c);
+
+  // Below absolute zero on each scale, converted or tabled: refused, not
+  // held at the floor.
+  const std::vector<std::string> belowZero[] = {
+      {"-273.16", "Celsius", "K"}, {"-459.68", "Fahrenheit", "C"},
+      {"-0.0001", "Rankine", "K"}, {"-0.0001", "kelvin", "C"},
+      {"-500", "Celsius"},         {"-1E4000", "degK"},
+  };
+  for (const auto& arguments : belowZero) {
+    std::vector<std::string> command = {"--"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Check({command, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1});
+  }
+}
+
+// What -t prints is a number strtod, awk and spreadsheets read: E notation
+// whatever the stored notation (ten, as built), unless one is asked for.
+TEST(CommandLineTest, TerseNumbersReadAsNumbers) {
+  const Case cases[] = {
+      {{"-t", "1", "micron", "m"}, "1.00000000000E-0006\n", "", 0},
+      {{"-t", "1E12", "m", "km"}, "1.00000000000E+0009\n", "", 0},
+      {{"-t", "1E12", "m", "km"}, "1.00000000000E+0009\n", "", 0, kAscii},
+      {{"-t", "--", "-40", "C", "F"}, "-40.0000\n", "", 0},
+      {{"-t", "1E40", "K", "C"}, "1.00000000000000000E+0040\n", "", 0},
+      {{"-t", "1", "radian"},
+       "57.295777937\n3437.746755016\n206264.80671915\n63.661990481\n1\n",
+       "",
+       0},
+  };
+  // The grammar the manual page gives.
+  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?(E[+-][0-9]{4})?)");
+  for (const Case& c : cases) {
+    Check(c);
+    std::istringstream lines(c.out);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(std::regex_match(line, number)) << line;
+      char* end = nullptr;
+      std::strtod(line.c_str(), &end);
+      EXPECT_EQ(*end, '\0') << line;
+    }
+  }
+}
+
+// Whatever was typed, a message shows it as one line of printable text, cut
+// to 80 characters: no escape sequence reaches the terminal and no name
+// forges a line of its own.
+TEST(CommandLineTest, MessagesShowWhatWasTypedEscapedAndCut) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string firstLine;
+    const char* locale = kUtf8;
+  } cases[] = {
+      {{"\x1b]0;pwned\a", "m", "ft"}, "", "kalvor: not a number: '\\x1b]0;pwned\\x07'"},
+      {{"1", "m\xff\xfe", "ft"}, "", "kalvor: no unit is named 'm\\xff\\xfe'; the closest are:"},
+      {{"1", "a\nkalvor: forged", "m"},
+       "",
+       "kalvor: no unit is named 'a\\x0akalvor: forged'; the closest are:"},
+      {{"1", "\xc2\xb5qqq", "m"},
+       "",
+       "kalvor: no unit is named '\\xc2\\xb5qqq'; the closest are:",
+       kAscii},
+      {{"--list", "\x1b[2J"}, "", "kalvor: no class is named '\\x1b[2J' (kalvor --list)"},
+      {{"-t", "-"}, std::string("1\0 m ft\n", 8), "kalvor: line 1: not a number: '1\\x00'"},
+      // A clipboard write in a batch line.
+      {{"-"},
+       "1 \x1b]52;c;aGk=\a ft\n",
+       "kalvor: line 1: no unit is named '\\x1b]52;c;aGk=\\x07'; the closest are:"},
+      // A value of a megabyte.
+      {{"-t", "-"},
+       std::string(1 << 20, 'x') + " m ft\n",
+       "kalvor: line 1: not a number: '" + std::string(80, 'x') + "...'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firstLine);
+    const ProgramRun run = RunProgram(KALVOR_BINARY, c.arguments, c.input, c.locale);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+    EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                            [](char b) { return (b >= 0 && b < 0x20 && b != '\n') || b == 0x7f; }),
+              0);
+    EXPECT_NE(run.status, 0);
+  }
 }
 
 TEST(CommandLineTest, NamesThatPickNoSingleUnit) {
@@ -211,9 +305,11 @@ TEST(CommandLineTest, MaterialsAndLists) {
   EXPECT_TRUE(classes.out.ends_with("VOLUME PER UNIT TIME\nWORK\n")) << classes.out;
 }
 
+// A bad line prints an empty line when terse, so that the results stay in
+// step with the lines.
 TEST(CommandLineTest, BatchGoesOnAfterABadLine) {
   Check({{"-t", "-"},
-         "32.174048556\n6.56167979\n36\n",
+         "32.174048556\n6.56167979\n\n\n\n36\n",
          "kalvor: line 5: unbalanced quote or backslash at the end\n"
          "kalvor: line 6: Cannot convert to values less than 9E-999...\n"
          "kalvor: line 7: expected VALUE FROM TO, found 2 words\n",
@@ -233,6 +329,15 @@ TEST(CommandLineTest, BatchGoesOnAfterABadLine) {
          0,
          kUtf8,
          "1 g ft/s2\n"});
+  // Without -t, the message alone; a byte-order mark before the first line
+  // is passed over.
+  Check({{"-"},
+         "1 metre (m) = 3.280839895 foot (ft)\n3 metre (m) = 9.842519685 foot (ft)\n",
+         "kalvor: line 2: not a number: 'x'\n",
+         1,
+         kUtf8,
+         "\xEF\xBB\xBF"
+         "1 m ft\nx m ft\n3 m ft\n"});
 }
 
 TEST(CommandLineTest, UsageErrorsGoToStandardErrorWithTheUsage) {
@@ -280,8 +385,9 @@ TEST(CommandLineTest, HelpAndManualPageAgree) {
   const std::set<std::string> inHelp = optionsIn(help.out, std::regex(R"(\s(--?[a-z]+)\b)"));
   const std::set<std::string> inManual = optionsIn(options, std::regex(R"((\\-(?:\\-)?[a-z]+))"));
   EXPECT_EQ(inHelp, inManual);
-  EXPECT_EQ(inHelp, (std::set<std::string>{"--batch", "--help", "--list", "--material",
-                                           "--notation", "--terse", "--version", "-h", "-t"}));
+  EXPECT_EQ(inHelp,
+            (std::set<std::string>{"--batch", "--complete", "--help", "--list", "--material",
+                                   "--notation", "--terse", "--version", "-h", "-t"}));
 }
 
 // Each "$ kalvor ..." of the README's examples prints the lines under it.
@@ -289,12 +395,19 @@ TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
   std::istringstream readme(FileText(KALVOR_README));
   std::string line;
   int examples = 0;
-  while (std::getline(readme, line)) {
+  // A line that ends one example may begin the next.
+  bool pending = false;
+  while (pending || std::getline(readme, line)) {
+    pending = false;
     if (!line.starts_with("$ kalvor ")) continue;
     const auto words = cli::SplitWords(std::string_view(line).substr(9));
     ASSERT_TRUE(words.has_value()) << line;
     std::string printed;
-    while (std::getline(readme, line) && !line.starts_with("```") && !line.starts_with("$ ")) {
+    while (std::getline(readme, line) && !line.starts_with("```")) {
+      if (line.starts_with("$ ")) {
+        pending = true;
+        break;
+      }
       printed += line + "\n";
     }
     const ProgramRun run = RunProgram(KALVOR_BINARY, *words);
@@ -302,7 +415,7 @@ TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
     EXPECT_EQ(run.status, 0);
     ++examples;
   }
-  EXPECT_GT(examples, 0);
+  EXPECT_GE(examples, 3);
 }
 
 // The command line reads the stored notation but writes nothing: the

@@ -53,6 +53,36 @@ TEST(NumberParseTest, Refused) {
   }
 }
 
+// A number refused for its size alone says which way it left the range;
+// anything else that is refused is not such a number.
+TEST(NumberParseTest, OutOfRangeSaysWhichWay) {
+  const struct {
+    std::string_view text;
+    std::optional<OutOfRange> beyond;
+  } cases[] = {
+      {"1E5000", OutOfRange{false, true}},
+      {" -1E5000 ", OutOfRange{true, true}},
+      {"1E-5000", OutOfRange{false, false}},
+      {"-0.001E-4950", OutOfRange{true, false}},
+      {"123456E4928", OutOfRange{false, true}},
+      {"0.00001E4940", OutOfRange{false, true}},
+      {"1E99999999999999999999", OutOfRange{false, true}},
+      {"1E-99999999999999999999", OutOfRange{false, false}},
+      {"1E4000", std::nullopt},
+      {"1x", std::nullopt},
+      {"1E", std::nullopt},
+      {"0E99999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "\"" << c.text << "\"");
+    const auto beyond = OutOfRangeNumber(c.text);
+    ASSERT_EQ(beyond.has_value(), c.beyond.has_value());
+    if (!beyond) continue;
+    EXPECT_EQ(beyond->negative, c.beyond->negative);
+    EXPECT_EQ(beyond->above, c.beyond->above);
+  }
+}
+
 TEST(NumberParseTest, EditTextReadsBackExactly) {
   // The last two have exact texts of 13 and 15 digits, although their
   // exponent forms with as many digits would not fit.

@@ -84,6 +84,22 @@ TEST(TemperatureTest, EveryScaleFloorsAtTheSameAbsoluteZero) {
   }
 }
 
+// Every scale's absolute zero is the same temperature: the value at it is
+// not below, the next a ten-thousandth lower is.
+TEST(TemperatureTest, OneAbsoluteZeroForEveryScale) {
+  const struct {
+    int scale;
+    long double zero;
+  } cases[] = {{kCelsius, -273.15L}, {kFahrenheit, -459.67L}, {kRankine, 0}, {kKelvin, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    EXPECT_FALSE(BelowAbsoluteZero(c.scale, c.zero));
+    EXPECT_FALSE(BelowAbsoluteZero(c.scale, c.zero + 100));
+    EXPECT_TRUE(BelowAbsoluteZero(c.scale, c.zero - 0.0001L));
+    EXPECT_TRUE(BelowAbsoluteZero(c.scale, -1E4000L));
+  }
+}
+
 TEST(TemperatureTest, FiveNinthsIsTheNearestExtendedValue) {
   // (50 - 32) x 5/9 is 10 only when 5/9 is held to the last bit.
   const auto ten = ConvertTemperature(kFahrenheit, kCelsius, 50, -273.15L);
