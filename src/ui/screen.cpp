@@ -1,7 +1,7 @@
 #include "ui/screen.h"
 
 #include <langinfo.h>
-#include <ncursesw/panel.h>
+#include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "ui/console_font.h"
-#include "ui/curses_paint.h"
 #include "ui/key_decoder.h"
+#include "ui/presenter.h"
 #include "ui/signals.h"
 #include "ui/text_wrap.h"
 #include "ui/window.h"
@@ -75,6 +75,10 @@ struct ScreenState {
   // sends SIGHUP.
   bool controlling = false;
   CursorLook cursor = CursorLook::kNormal;
+  // What the screen shows: the windows, fields and notes, and the grid they
+  // make.
+  Compositor layers;
+  CellGrid composed;
 };
 
 ScreenState g_state;
@@ -408,7 +412,6 @@ StartResult StartScreen(int minCols, int minRows) {
   // Only the character type follows the user's locale: number texts must not.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  detail::SetUtf8Terminal(utf8);
   // Taken before curses starts, so curses leaves SIGINT, SIGTERM and SIGWINCH
   // to the program.
   detail::CatchSignals(OnSignal);
@@ -447,7 +450,7 @@ StartResult StartScreen(int minCols, int minRows) {
   keypad(g_state.input, TRUE);
   meta(g_state.input, TRUE);
   g_state.decoder.emplace(DescribedKeys(), utf8);
-  detail::InitColours();
+  detail::StartPresenter(utf8);
   mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED
 #ifdef BUTTON5_PRESSED
                 | BUTTON5_PRESSED
@@ -498,6 +501,7 @@ void EndScreen() {
     g_state.input = nullptr;
   }
   doupdate();
+  detail::StopPresenter();
   mousemask(0, nullptr);
   endwin();
   if (Described(meta_on) && Described(meta_off)) putp(meta_off);
@@ -599,12 +603,18 @@ KeyCode HotKeyAt(int row, int col) {
   return key::kNone;
 }
 
+Compositor& ScreenLayers() {
+  return g_state.layers;
+}
+
 void Refresh() {
-  if (!g_state.started) return;
-  update_panels();
-  // A hidden cursor stays where the last change left it: no bytes to move it.
-  leaveok(newscr, g_state.cursor == CursorLook::kHidden ? TRUE : FALSE);
-  doupdate();
+  if (!g_state.started || g_state.cols <= 0 || g_state.rows <= 0) return;
+  CellGrid& screen = g_state.composed;
+  if (screen.Cols() != g_state.cols || screen.Rows() != g_state.rows) {
+    screen = CellGrid(g_state.cols, g_state.rows);
+  }
+  g_state.layers.Compose(screen);
+  detail::Present(screen, g_state.cursor == CursorLook::kHidden);
 }
 
 void SetCursorLook(CursorLook look) {
