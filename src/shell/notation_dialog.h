@@ -2,6 +2,7 @@
 // program's own file.
 #pragma once
 
+#include "engine/session.h"
 #include "ui/pick_list.h"
 
 namespace kalvor::shell {
@@ -16,10 +17,10 @@ void RemoveLeftStoreCopies();
 
 // Runs the notation list until the user chooses or leaves; Alt-X ends the
 // program.
-void NotationDialog(ui::PickList& list);
+void NotationDialog(engine::Session& session, ui::PickList& list);
 
 // Writes the configuration record into the program's file; a failure is
 // reported and the program goes on.
-void StoreConfiguration();
+void StoreConfiguration(engine::Session& session);
 
 }  // namespace kalvor::shell
