@@ -37,10 +37,22 @@ FakeTerminal& FakeTerminal::Resize(int cols, int rows) {
   return *this;
 }
 
+FakeTerminal& FakeTerminal::Look(std::function<void(const FakeTerminal&)> look) {
+  script_.emplace_back(std::move(look));
+  return *this;
+}
+
 std::optional<KeyEvent> FakeTerminal::NextKey(int timeoutMs) {
   while (!script_.empty()) {
+    // A look waits for the program to wait: a program only asking whether a
+    // key is pending finds none.
+    if (std::holds_alternative<Check>(script_.front()) && timeoutMs >= 0) return std::nullopt;
     const Step step = script_.front();
     script_.pop_front();
+    if (const auto* look = std::get_if<Check>(&step)) {
+      (*look)(*this);
+      continue;
+    }
     if (const auto* size = std::get_if<Size>(&step)) {
       if (size->cols < minCols_ || size->rows < minRows_) {
         notice_ = ui::TooSmallNotice(size->cols, size->rows, minCols_, minRows_);

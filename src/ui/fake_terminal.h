@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,9 @@ class FakeTerminal final : public TerminalSide {
   // A click on a 1-based screen cell.
   FakeTerminal& Click(int row, int col, MouseButton button = MouseButton::kLeft);
   FakeTerminal& Resize(int cols, int rows);
+  // Runs `look` on the screen as it is when the program next waits for a
+  // key, before the keys that follow in the script.
+  FakeTerminal& Look(std::function<void(const FakeTerminal&)> look);
 
   // What the screen showed when the program last waited for a key: rows and
   // columns 1-based, text in UTF-8.
@@ -62,7 +66,8 @@ class FakeTerminal final : public TerminalSide {
     int cols;
     int rows;
   };
-  using Step = std::variant<KeyEvent, Size>;
+  using Check = std::function<void(const FakeTerminal&)>;
+  using Step = std::variant<KeyEvent, Size, Check>;
 
   int minCols_;
   int minRows_;
