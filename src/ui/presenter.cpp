@@ -1,9 +1,14 @@
 #include "ui/presenter.h"
 
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+#include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "ui/charset.h"
 
@@ -12,134 +17,399 @@ namespace {
 
 enum class ColourModel { kMono, kEight, kSixteen };
 
-struct CursesAttr {
-  attr_t attrs;
-  short pair;
+// What a cell is drawn with: attribute bits and curses colour numbers (-1:
+// the terminal's own).
+struct Pen {
+  attr_t attrs = A_NORMAL;
+  short fg = -1;
+  short bg = -1;
+  friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-ColourModel g_model = ColourModel::kMono;
-bool g_utf8 = true;
-// Colour pair of each (foreground, background) combination; 0 = not yet made.
-std::array<short, 256> g_pairs{};
-short g_nextPair = 1;
-// What stdscr holds: the cells last sent.
-CellGrid g_sent;
+// The attributes the program uses, with their ANSI parameters.
+struct AttrCode {
+  attr_t bit;
+  const char* parameter;
+};
+constexpr AttrCode kAttrCodes[] = {
+    {A_BOLD, "1"}, {A_UNDERLINE, "4"}, {A_BLINK, "5"}, {A_REVERSE, "7"}, {A_INVIS, "8"},
+};
+
+struct Presenter {
+  ColourModel model = ColourModel::kMono;
+  bool utf8 = true;
+  // Attributes and colours in one ANSI sequence, where the terminal's
+  // description says they are ANSI ones.
+  bool ansi = false;
+  // Erased cells take the background colour in use.
+  bool erasesInColour = false;
+  // Writing the bottom right cell scrolls the screen.
+  bool lastCellScrolls = false;
+  // What the terminal shows and where its cursor and pen are.
+  CellGrid sent;
+  Pen pen;
+  bool cursorKnown = false;
+  int row = 0;
+  int col = 0;
+  CursorLook look = CursorLook::kNormal;
+  std::string out;
+};
+
+Presenter g_presenter;
+
+int AppendChar(int c) {
+  g_presenter.out.push_back(static_cast<char>(c));
+  return c;
+}
+
+// A capability string, its padding honoured.
+void Emit(const char* capability) {
+  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+    tputs(capability, 1, AppendChar);
+  }
+}
+
+std::string Expanded(const char* capability) {
+  std::string saved;
+  std::swap(saved, g_presenter.out);
+  Emit(capability);
+  std::swap(saved, g_presenter.out);
+  return saved;
+}
+
+bool Described(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+void Flush() {
+  std::string_view bytes = g_presenter.out;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n <= 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  g_presenter.out.clear();
+}
+
+// Whether the terminal's colours and attributes are the usual ANSI ones, so
+// that one sequence can set them all.
+bool AnsiDescribed() {
+  if (!Described(set_a_foreground) || !Described(set_a_background)) return false;
+  const int colours = std::min(COLORS, 16);
+  for (int c = 0; c < colours; ++c) {
+    const std::string fg =
+        c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m";
+    const std::string bg =
+        c < 8 ? "\033[4" + std::to_string(c) + "m" : "\033[10" + std::to_string(c - 8) + "m";
+    if (tiparm(set_a_foreground, c) != fg || tiparm(set_a_background, c) != bg) return false;
+  }
+  const char* const strings[] = {enter_bold_mode, enter_underline_mode, enter_blink_mode,
+                                 enter_reverse_mode, enter_secure_mode};
+  for (std::size_t i = 0; i < std::size(strings); ++i) {
+    if (Described(strings[i]) &&
+        std::string_view(strings[i]) != "\033[" + std::string(kAttrCodes[i].parameter) + "m") {
+      return false;
+    }
+  }
+  return true;
+}
+
+const char* AttrString(attr_t bit) {
+  switch (bit) {
+    case A_BOLD:
+      return enter_bold_mode;
+    case A_UNDERLINE:
+      return enter_underline_mode;
+    case A_BLINK:
+      return enter_blink_mode;
+    case A_REVERSE:
+      return enter_reverse_mode;
+    default:
+      return enter_secure_mode;
+  }
+}
+
+// Whether the terminal can show an attribute bit at all.
+bool Shows(attr_t bit) {
+  return Described(AttrString(bit));
+}
+
+std::string AnsiColour(short colour, bool background) {
+  if (colour < 0) return background ? "49" : "39";
+  if (colour < 8) return std::to_string((background ? 40 : 30) + colour);
+  return std::to_string((background ? 100 : 90) + colour - 8);
+}
+
+void SetPen(const Pen& wanted) {
+  Presenter& p = g_presenter;
+  if (wanted == p.pen) return;
+  const bool attrsOff = (p.pen.attrs & ~wanted.attrs) != 0;
+  if (p.ansi && wanted == Pen{}) {
+    p.out.append("\033[m");
+  } else if (p.ansi) {
+    std::string parameters;
+    const auto add = [&parameters](std::string_view parameter) {
+      if (!parameters.empty()) parameters.push_back(';');
+      parameters.append(parameter);
+    };
+    Pen from = p.pen;
+    if (attrsOff) {
+      add("0");
+      from = Pen{};
+    }
+    for (const AttrCode& code : kAttrCodes) {
+      if ((wanted.attrs & code.bit) && !(from.attrs & code.bit) && Shows(code.bit)) {
+        add(code.parameter);
+      }
+    }
+    if (wanted.fg != from.fg) add(AnsiColour(wanted.fg, false));
+    if (wanted.bg != from.bg) add(AnsiColour(wanted.bg, true));
+    if (!parameters.empty()) p.out.append("\033[").append(parameters).append("m");
+  } else {
+    Pen from = p.pen;
+    if (attrsOff || ((wanted.fg < 0 || wanted.bg < 0) && (from.fg >= 0 || from.bg >= 0) &&
+                     !Described(orig_pair))) {
+      Emit(exit_attribute_mode);
+      from = Pen{};
+    }
+    for (const AttrCode& code : kAttrCodes) {
+      if ((wanted.attrs & code.bit) && !(from.attrs & code.bit)) Emit(AttrString(code.bit));
+    }
+    if ((wanted.fg < 0 && from.fg >= 0) || (wanted.bg < 0 && from.bg >= 0)) {
+      Emit(orig_pair);
+      from.fg = -1;
+      from.bg = -1;
+    }
+    if (wanted.fg >= 0 && wanted.fg != from.fg) Emit(tiparm(set_a_foreground, wanted.fg));
+    if (wanted.bg >= 0 && wanted.bg != from.bg) Emit(tiparm(set_a_background, wanted.bg));
+  }
+  p.pen = wanted;
+}
 
 // PC colour numbers in curses' order: blue and red, cyan and yellow swap places.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-short PairFor(int fg, int bg) {
-  const auto key = static_cast<std::size_t>((bg << 4) | fg);
-  if (g_pairs[key] != 0) return g_pairs[key];
-  if (g_nextPair >= COLOR_PAIRS) return 0;
-  const auto colour = [](int pc) -> short {
-    const short base = kCursesColour[pc & 7];
-    return (pc & 8) ? short(base + 8) : base;
-  };
-  const short pair = g_nextPair++;
-  init_pair(pair, colour(fg), colour(bg));
-  g_pairs[key] = pair;
-  return pair;
+short CursesColour(int pc) {
+  const short base = kCursesColour[pc & 7];
+  return (pc & 8) ? static_cast<short>(base + 8) : base;
 }
 
-CursesAttr MonoAttr(std::uint8_t mono) {
+Pen MonoPen(std::uint8_t mono) {
   const int fg = mono & 0x0F;
   const int bg = (mono >> 4) & 0x07;
-  attr_t attrs = A_NORMAL;
+  Pen pen;
   if ((fg & 7) == (bg & 7) && fg < 8) {
-    attrs |= A_INVIS;  // text in the colour of its background
+    pen.attrs |= A_INVIS;  // text in the colour of its background
   } else {
-    if (bg != 0) attrs |= A_REVERSE;
-    if (fg & 8) attrs |= A_BOLD;
-    if ((fg & 7) == 1 && bg == 0) attrs |= A_UNDERLINE;
+    if (bg != 0) pen.attrs |= A_REVERSE;
+    if (fg & 8) pen.attrs |= A_BOLD;
+    if ((fg & 7) == 1 && bg == 0) pen.attrs |= A_UNDERLINE;
   }
-  if ((mono & 0x80) && !BrightBackground()) attrs |= A_BLINK;
-  return {attrs, 0};
+  if ((mono & 0x80) && !BrightBackground()) pen.attrs |= A_BLINK;
+  return pen;
 }
 
-// The curses attributes and colour pair that show `attr` on this terminal.
-CursesAttr ToCurses(Attr attr) {
-  if (g_model == ColourModel::kMono) return MonoAttr(attr.mono);
+// The pen that shows `cell` on this terminal.
+Pen PenOf(const Cell& cell) {
+  if (cell.bare) return Pen{};
+  const Attr attr = cell.attr;
+  if (g_presenter.model == ColourModel::kMono) return MonoPen(attr.mono);
   int fg = attr.colour & 0x0F;
   int bg = (attr.colour >> 4) & 0x0F;
-  attr_t attrs = A_NORMAL;
+  Pen pen;
   if (!BrightBackground() && (bg & 8)) {
     bg &= 7;
-    attrs |= A_BLINK;
+    pen.attrs |= A_BLINK;
   }
-  if (g_model == ColourModel::kEight) {
+  if (g_presenter.model == ColourModel::kEight) {
     // Eight colours: a bright foreground becomes bold, a bright background
     // its dark twin.
-    if (fg & 8) attrs |= A_BOLD;
+    if (fg & 8) pen.attrs |= A_BOLD;
     fg &= 7;
     bg &= 7;
   }
-  return {attrs, PairFor(fg, bg)};
+  pen.fg = CursesColour(fg);
+  pen.bg = CursesColour(bg);
+  return pen;
 }
 
-// One cell of stdscr: the program's byte drawn in its attribute, or the
-// terminal's own blank.
-void PutCell(int y, int x, const Cell& cell) {
-  const CursesAttr ca = cell.bare ? CursesAttr{A_NORMAL, 0} : ToCurses(cell.attr);
-  if (g_utf8) {
-    wchar_t wide[2] = {static_cast<wchar_t>(kUnicodeOf[cell.ch]), L'\0'};
-    cchar_t curses;
-    setcchar(&curses, wide, ca.attrs, ca.pair, nullptr);
-    mvwadd_wch(stdscr, y, x, &curses);
-  } else {
-    mvwaddch(stdscr, y, x,
-             static_cast<chtype>(static_cast<unsigned char>(AsciiOf(cell.ch))) | ca.attrs |
-                 COLOR_PAIR(ca.pair));
+// The bytes of one cell's character.
+void AppendCharacter(std::string& out, unsigned char ch) {
+  if (!g_presenter.utf8) {
+    out.push_back(AsciiOf(ch));
+    return;
   }
+  const char32_t cp = kUnicodeOf[ch];
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Moves the cursor to (row, col) the shortest way the description offers:
+// not at all, along the row, or anywhere.
+void MoveTo(int row, int col) {
+  Presenter& p = g_presenter;
+  if (p.cursorKnown && p.row == row && p.col == col) return;
+  std::string best = Expanded(tiparm(cursor_address, row, col));
+  if (p.cursorKnown && p.row == row && Described(column_address)) {
+    const std::string along = Expanded(tiparm(column_address, col));
+    if (along.size() < best.size()) best = along;
+  }
+  p.out.append(best);
+  p.cursorKnown = true;
+  p.row = row;
+  p.col = col;
+}
+
+void WriteCell(int row, int col, const Cell& cell) {
+  Presenter& p = g_presenter;
+  // A terminal that scrolls on its last cell keeps that cell as it was.
+  if (p.lastCellScrolls && row == p.sent.Rows() - 1 && col == p.sent.Cols() - 1) return;
+  MoveTo(row, col);
+  SetPen(PenOf(cell));
+  AppendCharacter(p.out, cell.ch);
+  p.sent.At(row, col) = cell;
+  // Past the last column the cursor waits to wrap: where it is, is unsure.
+  if (++p.col >= p.sent.Cols()) p.cursorKnown = false;
+}
+
+// Blanks `count` cells from (row, col) on in `cell`'s pen with one sequence,
+// where that is shorter than writing them; the cursor stays.
+bool EraseRun(int row, int col, int count, const Cell& cell) {
+  Presenter& p = g_presenter;
+  if (count < 4 || cell.ch != ' ' || !Described(erase_chars)) return false;
+  const Pen pen = PenOf(cell);
+  // Erased cells take the background, never an attribute.
+  if ((pen.attrs & ~A_BOLD) != 0 || (pen.bg >= 0 && !p.erasesInColour)) return false;
+  const std::string erase = Expanded(tiparm(erase_chars, count));
+  if (erase.size() >= static_cast<std::size_t>(count)) return false;
+  MoveTo(row, col);
+  SetPen(pen);
+  p.out.append(erase);
+  for (int x = col; x < col + count; ++x) p.sent.At(row, x) = cell;
+  return true;
+}
+
+void ClearTerminal(int cols, int rows) {
+  Presenter& p = g_presenter;
+  SetPen(Pen{});
+  Emit(clear_screen);
+  p.sent = CellGrid(cols, rows);
+  p.cursorKnown = true;
+  p.row = 0;
+  p.col = 0;
+}
+
+const char* LookString(CursorLook look) {
+  switch (look) {
+    case CursorLook::kHidden:
+      return cursor_invisible;
+    case CursorLook::kNormal:
+      return cursor_normal;
+    case CursorLook::kVeryVisible:
+      return Described(cursor_visible) ? cursor_visible : cursor_normal;
+  }
+  return cursor_normal;
 }
 
 }  // namespace
 
 void StartPresenter(bool utf8) {
-  g_utf8 = utf8;
-  g_pairs.fill(0);
-  g_nextPair = 1;
-  g_sent = CellGrid(COLS, LINES);
+  Presenter& p = g_presenter;
+  p = Presenter{};
+  p.utf8 = utf8;
   // A user who set NO_COLOR gets the monochrome attributes.
   const char* noColour = std::getenv("NO_COLOR");
   if ((noColour != nullptr && noColour[0] != '\0') || !has_colors() || start_color() == ERR ||
       COLORS < 8) {
-    g_model = ColourModel::kMono;
+    p.model = ColourModel::kMono;
   } else {
-    g_model = COLORS >= 16 ? ColourModel::kSixteen : ColourModel::kEight;
-    // Pair 0 is the terminal's own colours: each update ends in them, in
-    // fewer bytes than an explicit pair.
+    p.model = COLORS >= 16 ? ColourModel::kSixteen : ColourModel::kEight;
     use_default_colors();
   }
-}
-
-void StopPresenter() {
-  g_sent = CellGrid();
+  p.ansi = p.model != ColourModel::kMono && AnsiDescribed();
+  p.erasesInColour = back_color_erase;
+  p.lastCellScrolls = auto_right_margin && !eat_newline_glitch;
+  // Whatever curses still holds goes out first; RedrawAll clears the screen.
+  doupdate();
 }
 
 void Present(const CellGrid& screen, bool cursorHidden) {
-  // stdscr keeps what it held where both sizes meet, as the terminal's
-  // resize left it.
-  if (g_sent.Cols() != screen.Cols() || g_sent.Rows() != screen.Rows()) {
-    g_sent.Resize(screen.Cols(), screen.Rows());
+  Presenter& p = g_presenter;
+  // The terminal keeps what it showed where both sizes meet.
+  if (p.sent.Cols() != screen.Cols() || p.sent.Rows() != screen.Rows()) {
+    p.sent.Resize(screen.Cols(), screen.Rows());
+    p.cursorKnown = false;
   }
   for (int y = 0; y < screen.Rows(); ++y) {
-    for (int x = 0; x < screen.Cols(); ++x) {
+    for (int x = 0; x < screen.Cols();) {
       const Cell& cell = screen.At(y, x);
-      if (cell == g_sent.At(y, x)) continue;
-      PutCell(y, x, cell);
-      g_sent.At(y, x) = cell;
+      if (cell == p.sent.At(y, x)) {
+        ++x;
+        continue;
+      }
+      // A run of the same blank may go out as one erase.
+      int run = 1;
+      while (x + run < screen.Cols() && screen.At(y, x + run) == cell) ++run;
+      if (EraseRun(y, x, run, cell)) {
+        x += run;
+        continue;
+      }
+      WriteCell(y, x, cell);
+      ++x;
     }
   }
-  // A hidden cursor stays where the last change left it: no bytes to move it.
-  leaveok(stdscr, cursorHidden ? TRUE : FALSE);
   if (!cursorHidden) {
-    wmove(stdscr, std::min(screen.CursorRow(), screen.Rows() - 1),
-          std::min(screen.CursorCol(), screen.Cols() - 1));
+    MoveTo(std::clamp(screen.CursorRow(), 0, std::max(0, screen.Rows() - 1)),
+           std::clamp(screen.CursorCol(), 0, std::max(0, screen.Cols() - 1)));
   }
-  wnoutrefresh(stdscr);
-  doupdate();
+  // Between updates the terminal keeps its own pen: whatever else writes to
+  // it (a stop, a line outside) writes plainly.
+  SetPen(Pen{});
+  Flush();
+}
+
+void RedrawAll() {
+  ClearTerminal(COLS, LINES);
+  // The cursor's look as the program set it, whatever came in between.
+  Emit(LookString(g_presenter.look));
+  Flush();
+}
+
+void PlainPen() {
+  SetPen(Pen{});
+  Flush();
+}
+
+void ShowCursor(CursorLook look) {
+  Presenter& p = g_presenter;
+  if (look == p.look) return;
+  // From the more visible cursor the normal one comes back by its own string.
+  Emit(LookString(look));
+  p.look = look;
+  Flush();
+}
+
+void Bell() {
+  Emit(bell);
+  Flush();
+}
+
+void StopPresenter() {
+  Presenter& p = g_presenter;
+  SetPen(Pen{});
+  if (p.look != CursorLook::kNormal) Emit(cursor_normal);
+  p.look = CursorLook::kNormal;
+  Flush();
+  p.sent = CellGrid();
 }
 
 }  // namespace kalvor::ui::detail

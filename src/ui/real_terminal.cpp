@@ -72,7 +72,9 @@ struct ScreenState {
 ScreenState g_state;
 
 void OnSignal(int number) {
-  if (number == SIGWINCH) {
+  // After a stop the terminal shows whatever the shell left: all is drawn
+  // again, as after a resize.
+  if (number == SIGWINCH || number == SIGCONT) {
     g_resized = 1;
   } else {
     g_termination = number;
@@ -304,6 +306,7 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
   int rows = 0;
   if (!TerminalSize(cols, rows)) return false;
   if (cols >= needCols && rows >= needRows) return false;
+  detail::PlainPen();
   ShowTooSmall(cols, rows, needCols, needRows);
   for (;;) {
     CheckTermination();
@@ -351,7 +354,7 @@ bool CheckResize() {
   // The smallest size is the same wherever the program started: the windows
   // follow the terminal, larger or smaller, and are all drawn again.
   TakeSize(cols, rows);
-  clearok(curscr, TRUE);
+  detail::RedrawAll();
   Refresh();
   return false;
 }
@@ -368,19 +371,27 @@ class RealTerminal final : public TerminalSide {
     detail::Present(screen, cursorHidden);
   }
   void SetCursorLook(CursorLook look) override {
-    // Curses numbers the looks the same way and sends nothing when it stays.
-    curs_set(static_cast<int>(look));
+    detail::ShowCursor(look);
+    look_ = look;
   }
-  void Beep() override { beep(); }
+  void Beep() override { detail::Bell(); }
   void WriteLineOutside(std::string_view line) override {
+    // The normal screen gets the terminal's own pen and cursor.
+    detail::ShowCursor(CursorLook::kNormal);
+    detail::PlainPen();
     def_prog_mode();
     endwin();
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputs("\r\n", stdout);
     std::fflush(stdout);
     reset_prog_mode();
-    clearok(curscr, TRUE);
+    doupdate();  // back to the full screen
+    detail::RedrawAll();
+    detail::ShowCursor(look_);
   }
+
+ private:
+  CursorLook look_ = CursorLook::kNormal;
 };
 
 RealTerminal g_terminal;
@@ -492,7 +503,7 @@ StartResult StartScreen(int minCols, int minRows) {
     rows = LINES;
   }
   TakeSize(cols, rows);
-  clearok(curscr, TRUE);
+  detail::RedrawAll();
   return StartResult::kStarted;
 }
 
@@ -500,7 +511,7 @@ void EndScreen() {
   if (!g_state.started) return;
   g_state.started = false;
   // Leave the screen blank in the terminal's own colours, cursor at the top.
-  curs_set(1);
+  detail::StopPresenter();
   werase(stdscr);
   wnoutrefresh(stdscr);
   if (g_state.input != nullptr) {
@@ -508,7 +519,6 @@ void EndScreen() {
     g_state.input = nullptr;
   }
   doupdate();
-  detail::StopPresenter();
   mousemask(0, nullptr);
   endwin();
   if (Described(meta_on) && Described(meta_off)) putp(meta_off);

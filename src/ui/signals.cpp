@@ -38,8 +38,10 @@ constexpr CaughtSignal kCaught[] = {
     {SIGHUP, Catch::kRequest},
     {SIGINT, Catch::kRequest},
     {SIGTERM, Catch::kRequest},
-    // Not an end: the screen is drawn again at the new size.
+    // Not an end: the screen is drawn again at the new size, or after the
+    // program was stopped and continues.
     {SIGWINCH, Catch::kRequest},
+    {SIGCONT, Catch::kRequest},
     // Faults, and signals nobody asked for: the program cannot go on.
     {SIGQUIT, Catch::kGiveBack},
     {SIGILL, Catch::kGiveBack},
@@ -140,7 +142,7 @@ void SetRequestTimer(long ms) {
 
 void OnRequest(int number) {
   const int savedErrno = errno;
-  if (number != SIGWINCH && g_ending == 0) {
+  if (number != SIGWINCH && number != SIGCONT && g_ending == 0) {
     g_ending = number;
     SetRequestTimer(kRequestGraceMs);
   }
