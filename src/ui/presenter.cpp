@@ -320,8 +320,8 @@ const char* LookString(CursorLook look) {
   return cursor_normal;
 }
 
-}  // namespace
-
+// Chooses the colour model and the character encoding once the terminal is
+// known.
 void StartPresenter(bool utf8) {
   Presenter& p = g_presenter;
   p = Presenter{};
@@ -338,8 +338,180 @@ void StartPresenter(bool utf8) {
   p.ansi = p.model != ColourModel::kMono && AnsiDescribed();
   p.erasesInColour = back_color_erase;
   p.lastCellScrolls = auto_right_margin && !eat_newline_glitch;
-  // Whatever curses still holds goes out first; RedrawAll clears the screen.
+}
+
+// Whether a megabyte could be had now.
+bool MemoryToSpare() {
+  void* volatile probe = std::malloc(std::size_t{1} << 20);
+  const bool got = probe != nullptr;
+  std::free(probe);
+  return got;
+}
+
+// Why curses could not start on a terminal: no description of its type, or
+// too little memory (to read the description, or for the rest).
+StartResult WhyNoScreen() {
+  const char* const type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return StartResult::kUnknownTerminal;
+  int error = 0;
+  if (setupterm(type, STDOUT_FILENO, &error) == OK) {
+    del_curterm(cur_term);
+    return StartResult::kNoMemory;
+  }
+  // 0: no such type. -1: no terminal database could be read, or no memory
+  // to read it into.
+  return error == 0 || MemoryToSpare() ? StartResult::kUnknownTerminal : StartResult::kNoMemory;
+}
+
+// Curses sets the terminal's keypad and meta modes through this pad; the
+// program reads the terminal itself.
+WINDOW* g_input = nullptr;
+SCREEN* g_screen = nullptr;
+
+void PlainPen() {
+  SetPen(Pen{});
+  Flush();
+}
+
+}  // namespace
+
+StartResult OpenTerminal(bool utf8) {
+  g_screen = newterm(nullptr, stdout, stdin);
+  if (g_screen == nullptr) return WhyNoScreen();
+  if (cursor_address == nullptr) {
+    // A terminal that can only write line after line: nothing has been sent
+    // to it yet.
+    endwin();
+    delscreen(g_screen);
+    g_screen = nullptr;
+    return StartResult::kCannotPlaceCursor;
+  }
+  // Until curses has once left and come back, it flushes its output at every
+  // cursor move.
+  endwin();
   doupdate();
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  g_input = newpad(1, 1);
+  if (g_input == nullptr) {
+    endwin();
+    delscreen(g_screen);
+    g_screen = nullptr;
+    return StartResult::kNoMemory;
+  }
+  keypad(g_input, TRUE);
+  meta(g_input, TRUE);
+  StartPresenter(utf8);
+  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED
+#ifdef BUTTON5_PRESSED
+                | BUTTON5_PRESSED
+#endif
+            ,
+            nullptr);
+  mouseinterval(0);
+  // Whatever curses still holds goes out now; RedrawAll clears the screen.
+  doupdate();
+  return StartResult::kStarted;
+}
+
+void CloseTerminal() {
+  Presenter& p = g_presenter;
+  // Leave the screen blank in the terminal's own colours, cursor at the top.
+  SetPen(Pen{});
+  if (p.look != CursorLook::kNormal) Emit(cursor_normal);
+  p.look = CursorLook::kNormal;
+  Flush();
+  p.sent = CellGrid();
+  if (g_input != nullptr) {
+    delwin(g_input);
+    g_input = nullptr;
+  }
+  doupdate();
+  mousemask(0, nullptr);
+  endwin();
+  if (Described(meta_on) && Described(meta_off)) putp(meta_off);
+  // A terminal without an alternate screen is left cleared, cursor home.
+  if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
+  // A terminal whose saved cursor holds its visibility, and shares it with
+  // the normal screen's, may bring back a hidden cursor when the normal
+  // screen returns. Show it again there.
+  if (cursor_normal != nullptr) putp(cursor_normal);
+  fflush(stdout);
+}
+
+std::vector<KeySequence> DescribedKeys() {
+  const std::pair<const char*, KeyCode> named[] = {
+      {key_up, key::kUp},       {key_down, key::kDown},    {key_left, key::kLeft},
+      {key_right, key::kRight}, {key_ppage, key::kPageUp}, {key_npage, key::kPageDown},
+      {key_home, key::kHome},   {key_a1, key::kHome},      {key_end, key::kEnd},
+      {key_c1, key::kEnd},      {key_select, key::kEnd},   {key_dc, key::kDelete},
+      {key_ic, key::kInsert},   {key_f1, key::kF1},        {key_f2, key::kF2},
+      {key_f3, key::kF3},       {key_enter, key::kEnter},  {key_backspace, key::kBackspace},
+  };
+  std::vector<KeySequence> keys;
+  for (const auto& [bytes, code] : named) {
+    if (Described(bytes)) keys.push_back({bytes, code});
+  }
+  return keys;
+}
+
+std::vector<const char*> GiveBackStrings() {
+  return {
+      exit_attribute_mode,
+      key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
+      keypad_local,
+      // Curses turns meta mode on with the keypad and never off again.
+      Described(meta_on) && Described(meta_off) ? meta_off : nullptr,
+      exit_ca_mode,
+      // After the normal screen: see CloseTerminal.
+      cursor_normal,
+  };
+}
+
+int TerminalCols() {
+  return COLS;
+}
+
+int TerminalRows() {
+  return LINES;
+}
+
+void ResizeTerminal(int cols, int rows) {
+  if (cols != COLS || rows != LINES) resizeterm(rows, cols);
+}
+
+void ShowNotice(const std::vector<std::string>& notice) {
+  PlainPen();
+  Emit(clear_screen);
+  // Each line in its own place: a terminal may keep a scroll region from its
+  // old size, in which line feeds would scroll the notice away.
+  int row = 0;
+  for (const std::string& line : notice) {
+    Emit(tiparm(cursor_address, row, 0));
+    g_presenter.out.append(line);
+    ++row;
+  }
+  g_presenter.cursorKnown = false;
+  Flush();
+}
+
+void WriteOutside(std::string_view line) {
+  Presenter& p = g_presenter;
+  const CursorLook look = p.look;
+  // The normal screen gets the terminal's own pen and cursor.
+  ShowCursor(CursorLook::kNormal);
+  PlainPen();
+  def_prog_mode();
+  endwin();
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputs("\r\n", stdout);
+  std::fflush(stdout);
+  reset_prog_mode();
+  doupdate();  // back to the full screen
+  RedrawAll();
+  ShowCursor(look);
 }
 
 void Present(const CellGrid& screen, bool cursorHidden) {
@@ -384,15 +556,9 @@ void RedrawAll() {
   Flush();
 }
 
-void PlainPen() {
-  SetPen(Pen{});
-  Flush();
-}
-
 void ShowCursor(CursorLook look) {
   Presenter& p = g_presenter;
   if (look == p.look) return;
-  // From the more visible cursor the normal one comes back by its own string.
   Emit(LookString(look));
   p.look = look;
   Flush();
@@ -401,15 +567,6 @@ void ShowCursor(CursorLook look) {
 void Bell() {
   Emit(bell);
   Flush();
-}
-
-void StopPresenter() {
-  Presenter& p = g_presenter;
-  SetPen(Pen{});
-  if (p.look != CursorLook::kNormal) Emit(cursor_normal);
-  p.look = CursorLook::kNormal;
-  Flush();
-  p.sent = CellGrid();
 }
 
 }  // namespace kalvor::ui::detail

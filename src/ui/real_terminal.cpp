@@ -1,9 +1,7 @@
-// The real terminal: curses output through the presenter, keys decoded from
-// the terminal's bytes, its size and resizes, and the signals that end the
+// The real terminal: output through the presenter, keys decoded from the
+// terminal's bytes, its size and resizes, and the signals that end the
 // program.
 #include <langinfo.h>
-#include <ncursesw/curses.h>
-#include <ncursesw/term.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -58,9 +56,7 @@ struct ScreenState {
   int rows = 0;
   int minCols = 80;
   int minRows = 25;
-  // Curses sets the terminal's keypad and meta modes through this pad; the
-  // program reads the terminal itself, through the decoder.
-  WINDOW* input = nullptr;
+  // The program reads the terminal itself, through the decoder.
   std::optional<KeyDecoder> decoder;
   termios originalModes{};
   bool haveOriginalModes = false;
@@ -78,15 +74,6 @@ void OnSignal(int number) {
     g_resized = 1;
   } else {
     g_termination = number;
-  }
-}
-
-// Writes past curses.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
@@ -165,49 +152,9 @@ bool TerminalSize(int& cols, int& rows) {
   return true;
 }
 
-// The message shown instead of the windows while the terminal is too small,
-// written past curses, which would otherwise draw a screen that does not fit.
+// The message shown instead of the windows while the terminal is too small.
 void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
-  fflush(stdout);
-  if (clear_screen != nullptr) putp(clear_screen);
-  fflush(stdout);
-  const std::string text = TooSmallNotice(cols, rows, needCols, needRows);
-  // Each line in its own place: a terminal may keep a scroll region from its
-  // old size, in which line feeds would scroll the notice away.
-  std::string out;
-  int row = 0;
-  for (const std::string& line : WrapText(text, std::max(cols, 10))) {
-    if (cursor_address != nullptr) {
-      out.append(tiparm(cursor_address, row, 0));
-    } else if (row > 0) {
-      out.append("\r\n");
-    }
-    out.append(line);
-    ++row;
-  }
-  WriteAll(out);
-}
-
-// A string of the terminal's description, if it has one.
-bool Described(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
-}
-
-// What the keys send, as the terminal's description names it.
-std::vector<KeySequence> DescribedKeys() {
-  const std::pair<const char*, KeyCode> named[] = {
-      {key_up, key::kUp},       {key_down, key::kDown},    {key_left, key::kLeft},
-      {key_right, key::kRight}, {key_ppage, key::kPageUp}, {key_npage, key::kPageDown},
-      {key_home, key::kHome},   {key_a1, key::kHome},      {key_end, key::kEnd},
-      {key_c1, key::kEnd},      {key_select, key::kEnd},   {key_dc, key::kDelete},
-      {key_ic, key::kInsert},   {key_f1, key::kF1},        {key_f2, key::kF2},
-      {key_f3, key::kF3},       {key_enter, key::kEnter},  {key_backspace, key::kBackspace},
-  };
-  std::vector<KeySequence> keys;
-  for (const auto& [bytes, code] : named) {
-    if (Described(bytes)) keys.push_back({bytes, code});
-  }
-  return keys;
+  detail::ShowNotice(WrapText(TooSmallNotice(cols, rows, needCols, needRows), std::max(cols, 10)));
 }
 
 enum class Arrival { kBytes, kNothing, kSignal };
@@ -306,7 +253,6 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
   int rows = 0;
   if (!TerminalSize(cols, rows)) return false;
   if (cols >= needCols && rows >= needRows) return false;
-  detail::PlainPen();
   ShowTooSmall(cols, rows, needCols, needRows);
   for (;;) {
     CheckTermination();
@@ -331,9 +277,9 @@ void TakeSize(int cols, int rows) {
   cols = std::min(cols, kMaxCols);
   rows = std::min(rows, kMaxRows);
   TellCursesSize(cols, rows);
-  if (cols != COLS || rows != LINES) resizeterm(rows, cols);
-  g_state.decoder->SetScreenSize(COLS, LINES);
-  ScreenResized(COLS, LINES);
+  detail::ResizeTerminal(cols, rows);
+  g_state.decoder->SetScreenSize(cols, rows);
+  ScreenResized(cols, rows);
 }
 
 // Takes a new size of the terminal; true when the user asked to leave while
@@ -370,54 +316,12 @@ class RealTerminal final : public TerminalSide {
   void Present(const CellGrid& screen, bool cursorHidden) override {
     detail::Present(screen, cursorHidden);
   }
-  void SetCursorLook(CursorLook look) override {
-    detail::ShowCursor(look);
-    look_ = look;
-  }
+  void SetCursorLook(CursorLook look) override { detail::ShowCursor(look); }
   void Beep() override { detail::Bell(); }
-  void WriteLineOutside(std::string_view line) override {
-    // The normal screen gets the terminal's own pen and cursor.
-    detail::ShowCursor(CursorLook::kNormal);
-    detail::PlainPen();
-    def_prog_mode();
-    endwin();
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputs("\r\n", stdout);
-    std::fflush(stdout);
-    reset_prog_mode();
-    doupdate();  // back to the full screen
-    detail::RedrawAll();
-    detail::ShowCursor(look_);
-  }
-
- private:
-  CursorLook look_ = CursorLook::kNormal;
+  void WriteLineOutside(std::string_view line) override { detail::WriteOutside(line); }
 };
 
 RealTerminal g_terminal;
-
-// Whether a megabyte could be had now.
-bool MemoryToSpare() {
-  void* volatile probe = std::malloc(std::size_t{1} << 20);
-  const bool got = probe != nullptr;
-  std::free(probe);
-  return got;
-}
-
-// Why curses could not start on a terminal: no description of its type, or
-// too little memory (to read the description, or for the rest).
-StartResult WhyNoScreen() {
-  const char* const type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') return StartResult::kUnknownTerminal;
-  int error = 0;
-  if (setupterm(type, STDOUT_FILENO, &error) == OK) {
-    del_curterm(cur_term);
-    return StartResult::kNoMemory;
-  }
-  // 0: no such type. -1: no terminal database could be read, or no memory
-  // to read it into.
-  return error == 0 || MemoryToSpare() ? StartResult::kUnknownTerminal : StartResult::kNoMemory;
-}
 
 }  // namespace
 
@@ -437,70 +341,28 @@ StartResult StartScreen(int minCols, int minRows) {
   if (int cols = 0, rows = 0; TerminalSize(cols, rows) && cols > 0 && rows > 0) {
     TellCursesSize(std::min(cols, kMaxCols), std::min(rows, kMaxRows));
   }
-  SCREEN* const screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
+  if (const StartResult opened = detail::OpenTerminal(utf8); opened != StartResult::kStarted) {
     RestoreUserSize();
     detail::ReleaseSignals();
-    return WhyNoScreen();
-  }
-  if (cursor_address == nullptr) {
-    // A terminal that can only write line after line: nothing has been sent
-    // to it yet.
-    endwin();
-    delscreen(screen);
-    RestoreUserSize();
-    detail::ReleaseSignals();
-    return StartResult::kCannotPlaceCursor;
+    return opened;
   }
   g_state.started = true;
   AttachTerminal(&g_terminal);
-  // Until curses has once left and come back, it flushes its output at every
-  // cursor move: the first screen would go out in dozens of writes.
-  endwin();
-  doupdate();
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  g_state.input = newpad(1, 1);
-  if (g_state.input == nullptr) {
-    EndScreen();
-    return StartResult::kNoMemory;
-  }
-  keypad(g_state.input, TRUE);
-  meta(g_state.input, TRUE);
-  g_state.decoder.emplace(DescribedKeys(), utf8);
-  detail::StartPresenter(utf8);
-  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED
-#ifdef BUTTON5_PRESSED
-                | BUTTON5_PRESSED
-#endif
-            ,
-            nullptr);
-  mouseinterval(0);
-  // What gives the terminal back from a signal handler, where curses cannot
-  // be called: every mode the screen set, turned off as EndScreen does.
-  const char* const giveBack[] = {
-      exit_attribute_mode,
-      key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
-      keypad_local,
-      // Curses turns meta mode on with the keypad and never off again.
-      Described(meta_on) && Described(meta_off) ? meta_off : nullptr,
-      exit_ca_mode,
-      // After the normal screen: see EndScreen.
-      cursor_normal,
-  };
-  detail::SetGiveBack(giveBack, g_state.haveOriginalModes ? &g_state.originalModes : nullptr);
+  g_state.decoder.emplace(detail::DescribedKeys(), utf8);
+  // What gives the terminal back from a signal handler, where the presenter
+  // cannot be called: every mode the screen set, turned off as EndScreen does.
+  detail::SetGiveBack(detail::GiveBackStrings(),
+                      g_state.haveOriginalModes ? &g_state.originalModes : nullptr);
 
   if (WaitWhileTooSmall(minCols, minRows)) {
     EndScreen();
     return StartResult::kLeft;
   }
-  int cols = COLS;
-  int rows = LINES;
+  int cols = detail::TerminalCols();
+  int rows = detail::TerminalRows();
   if (!TerminalSize(cols, rows)) {
-    cols = COLS;
-    rows = LINES;
+    cols = detail::TerminalCols();
+    rows = detail::TerminalRows();
   }
   TakeSize(cols, rows);
   detail::RedrawAll();
@@ -510,26 +372,7 @@ StartResult StartScreen(int minCols, int minRows) {
 void EndScreen() {
   if (!g_state.started) return;
   g_state.started = false;
-  // Leave the screen blank in the terminal's own colours, cursor at the top.
-  detail::StopPresenter();
-  werase(stdscr);
-  wnoutrefresh(stdscr);
-  if (g_state.input != nullptr) {
-    delwin(g_state.input);
-    g_state.input = nullptr;
-  }
-  doupdate();
-  mousemask(0, nullptr);
-  endwin();
-  if (Described(meta_on) && Described(meta_off)) putp(meta_off);
-  // A terminal without an alternate screen is left cleared, cursor home.
-  if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
-  // Curses saves and restores the cursor around scrolling a region, while the
-  // cursor is hidden; a terminal whose saved cursor holds its visibility, and
-  // shares it with the normal screen's, brings back a hidden cursor when the
-  // normal screen returns. Show it again there.
-  if (cursor_normal != nullptr) putp(cursor_normal);
-  fflush(stdout);
+  detail::CloseTerminal();
   if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
   RestoreUserSize();
   RestoreConsoleFont();
