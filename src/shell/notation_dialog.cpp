@@ -15,11 +15,6 @@ constexpr std::size_t kBufferSize = 4096;
 constexpr int kEItem = 1;
 constexpr int kTenItem = 2;
 
-std::string& ProgramPath() {
-  static std::string path;
-  return path;
-}
-
 // The failure lines go to standard output, and onto the screen, which the
 // line alone would garble.
 void Report(engine::Session& session, std::string_view line) {
@@ -28,16 +23,8 @@ void Report(engine::Session& session, std::string_view line) {
 
 }  // namespace
 
-void NoteProgramPath() {
-  ProgramPath() = OwnExecutablePath();
-}
-
-void RemoveLeftStoreCopies() {
-  RemoveLeftCopies(ProgramPath());
-}
-
-void StoreConfiguration(engine::Session& session) {
-  auto file = OpenProgramFile(ProgramPath(), TimeStampMode::kAsWritten, kBufferSize);
+void StoreConfiguration(engine::Session& session, const std::string& programPath) {
+  auto file = OpenProgramFile(programPath, TimeStampMode::kAsWritten, kBufferSize);
   if (!file) {
     Report(session, "Unable to modify EXE file");
     return;

@@ -12,6 +12,7 @@
 #include "shell/help.h"
 #include "shell/main_screen.h"
 #include "shell/notation_dialog.h"
+#include "shell/program_file.h"
 #include "ui/charset.h"
 #include "ui/console_font.h"
 #include "ui/screen.h"
@@ -73,13 +74,16 @@ void LoadGlyphSet() {
 }  // namespace
 
 int RunProgram() {
-  NoteProgramPath();
-  RemoveLeftStoreCopies();
+  // The program's own path as the system reports it at start-up: once the
+  // file has been replaced, the running program's path no longer names it.
+  const std::string programPath = OwnExecutablePath();
+  // What stores killed before their end left beside the program's file.
+  RemoveLeftCopies(programPath);
   engine::Session session;
   session.notation = StoredNotationMode();
-  session.storeNotation = [&session](engine::Notation notation) {
+  session.storeNotation = [&session, &programPath](engine::Notation notation) {
     SetStoredNotationMode(notation);
-    StoreConfiguration(session);
+    StoreConfiguration(session, programPath);
   };
   switch (ui::StartScreen(kMinCols, kMinRows)) {
     case ui::StartResult::kStarted:
