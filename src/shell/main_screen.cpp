@@ -138,6 +138,11 @@ std::optional<MainScreen::Failure> RunMainScreen(engine::Session& session) {
                                "Kalvor requires at least 540K memory."};
   }
   session.help = [window = help.get()](ui::HelpTopic topic) { ShowHelp(*window, topic); };
+  // However the run ends, the session no longer reaches the help window.
+  struct HelpGone {
+    engine::Session& session;
+    ~HelpGone() { session.help = nullptr; }
+  } helpGone{session};
   if (!session.BuildWindows()) {
     return MainScreen::Failure{"Failed to build the conversion windows.",
                                "Kalvor requires at least 540K free memory."};
@@ -156,7 +161,6 @@ std::optional<MainScreen::Failure> RunMainScreen(engine::Session& session) {
   } catch (const engine::ShutdownRequest&) {
     main.Destroy();
     session.DestroyWindows();
-    session.help = nullptr;
   }
   return std::nullopt;
 }
