@@ -52,6 +52,8 @@ struct Presenter {
   int row = 0;
   int col = 0;
   CursorLook look = CursorLook::kNormal;
+  // The look to take back after the screen was left for a while.
+  CursorLook lookAway = CursorLook::kNormal;
   std::string out;
 };
 
@@ -497,21 +499,31 @@ void ShowNotice(const std::vector<std::string>& notice) {
   Flush();
 }
 
-void WriteOutside(std::string_view line) {
+void LeaveScreen() {
   Presenter& p = g_presenter;
-  const CursorLook look = p.look;
   // The normal screen gets the terminal's own pen and cursor.
+  const CursorLook look = p.look;
   ShowCursor(CursorLook::kNormal);
+  p.lookAway = look;
   PlainPen();
   def_prog_mode();
   endwin();
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputs("\r\n", stdout);
   std::fflush(stdout);
+}
+
+void TakeScreenBack() {
   reset_prog_mode();
   doupdate();  // back to the full screen
   RedrawAll();
-  ShowCursor(look);
+  ShowCursor(g_presenter.lookAway);
+}
+
+void WriteOutside(std::string_view line) {
+  LeaveScreen();
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputs("\r\n", stdout);
+  std::fflush(stdout);
+  TakeScreenBack();
 }
 
 void Present(const CellGrid& screen, bool cursorHidden) {

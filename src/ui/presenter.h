@@ -32,6 +32,11 @@ void ResizeTerminal(int cols, int rows);
 // Clears the terminal and writes the lines of `notice` from its top left
 // corner, in its own colours, past the grid.
 void ShowNotice(const std::vector<std::string>& notice);
+// Gives the terminal back as it was found (its own pen and cursor, the normal
+// screen, its modes), for a while; TakeScreenBack takes it again, to be drawn
+// whole.
+void LeaveScreen();
+void TakeScreenBack();
 // Writes a line to the terminal's normal screen, then takes the full screen
 // back, drawn again whole.
 void WriteOutside(std::string_view line);

@@ -49,6 +49,7 @@ constexpr int kPollMs = 250;
 
 volatile sig_atomic_t g_termination = 0;
 volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_stopAsked = 0;
 
 struct ScreenState {
   bool started = false;
@@ -68,10 +69,10 @@ struct ScreenState {
 ScreenState g_state;
 
 void OnSignal(int number) {
-  // After a stop the terminal shows whatever the shell left: all is drawn
-  // again, as after a resize.
-  if (number == SIGWINCH || number == SIGCONT) {
+  if (number == SIGWINCH) {
     g_resized = 1;
+  } else if (number == SIGTSTP) {
+    g_stopAsked = 1;
   } else {
     g_termination = number;
   }
@@ -230,10 +231,23 @@ std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
 
 bool CheckResize();
 
+// A stop asked for (Ctrl-Z): the terminal is given back, the program stops,
+// and when it continues it takes the screen again; true then, when the
+// screen is to be drawn whole.
+bool CheckStop() {
+  if (g_stopAsked == 0) return false;
+  g_stopAsked = 0;
+  detail::LeaveScreen();
+  detail::StopAsAsked();
+  detail::TakeScreenBack();
+  return true;
+}
+
 // Reads one key from the terminal, waiting at most `timeoutMs` (-1: for ever).
 bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
   for (;;) {
     CheckTermination();
+    if (CheckStop()) Refresh();
     // Alt-X, taken while the terminal was too small, is pushed to the
     // screen's keys: it leaves at once.
     if (CheckResize()) return false;
@@ -256,6 +270,7 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
   ShowTooSmall(cols, rows, needCols, needRows);
   for (;;) {
     CheckTermination();
+    if (CheckStop()) ShowTooSmall(cols, rows, needCols, needRows);
     if (g_resized) {
       g_resized = 0;
       if (TerminalSize(cols, rows)) {
