@@ -460,10 +460,20 @@ void AddFindFigures(const std::string& what, const std::vector<FindSample>& samp
       Format("< %.1f ms (median)", kFindKeyCpuMs), used.median < kFindKeyCpuMs);
 }
 
-void FindFigures(const std::string& kalvor, int runs) {
-  KalvorRun run(kalvor);
-  run.ReadyAndSettled();
+// In a terminal of `cols` x `rows`: the Find window and its list grow with it.
+void FindFigures(const std::string& kalvor, int runs, int cols, int rows) {
+  Options size;
+  size.cols = cols;
+  size.rows = rows;
+  KalvorRun run(kalvor, size);
   Terminal& t = run.t;
+  Require(t.WaitFor(
+              [rows](const Terminal& x) {
+                return ScreenHas(x, " WORK ") && x.Row(rows).find("Alt-X") != std::string::npos;
+              },
+              kReadyTimeout),
+          t, "the class menu");
+  Settle(t, kQuiet, Clock::now());
   t.Press(Key::F3);
   Require(t.WaitForText("► FIND UNIT ◄"), t, "the Find window");
   Settle(t, kQuiet, Clock::now());
@@ -475,8 +485,9 @@ void FindFigures(const std::string& kalvor, int runs) {
     // The last letter of a whole name: the gallons of three classes.
     word.push_back(MeasureFindKey(t, "gallo", 'n'));
   }
-  AddFindFigures("Find, first letter \"e\" (the longest list)", oneLetter);
-  AddFindFigures("Find, last letter of \"gallon\"", word);
+  const std::string at = Format(" at %dx%d", cols, rows);
+  AddFindFigures("Find, first letter \"e\" (the longest list)" + at, oneLetter);
+  AddFindFigures("Find, last letter of \"gallon\"" + at, word);
 }
 
 // ---------------------------------------------------------------------------
@@ -799,7 +810,8 @@ int Run(int argc, char** argv) {
   Section(
       "2b. Keystroke in Find (F3): the line and the list follow the key; program time is the"
       " processor time the program used meanwhile (/proc/<pid>/schedstat)");
-  FindFigures(kalvor, runs);
+  FindFigures(kalvor, runs, 80, 25);
+  FindFigures(kalvor, runs, 200, 60);
 
   std::fprintf(stderr, "conversions\n");
   Section("3. Whole conversion by keys, class menu to \"32.174048556\", fresh program each run");

@@ -6,8 +6,6 @@
 #include "engine/marks.h"
 #include "engine/number_parse.h"
 #include "engine/program_services.h"
-#include "engine/shared_windows.h"
-#include "engine/values.h"
 #include "ui/screen.h"
 #include "ui/screen_note.h"
 
@@ -30,15 +28,15 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-void EnterValue(std::string_view unitText) {
-  ui::EntryField& field = ValueField();
+void EnterValue(Session& session, std::string_view unitText) {
+  ui::EntryField& field = session.ValueField();
   field.SetHelpTopic(ui::HelpTopic::kValueField);
-  ui::Window& window = ValueWindow();
+  ui::Window& window = session.ValueWindow();
   window.Clear();
   window.WriteCentred(Padded(StripMarks(unitText)), 4, kUnitNameAttr);
   window.Show();
-  std::string text = EditText(EnteredValue, kNumberLength);
-  long double entered = EnteredValue;
+  std::string text = EditText(session.enteredValue, kNumberLength);
+  long double entered = session.enteredValue;
   ui::NormalCursor();
   const ui::Command command = field.Edit(text, kNumberPlace, kNumberLength, kNumberPicture,
                                          [&entered](const std::string& typed) {
@@ -50,7 +48,7 @@ void EnterValue(std::string_view unitText) {
                                            entered = *value;
                                            return true;
                                          });
-  if (command == ui::cmdSelect) EnteredValue = entered;
+  if (command == ui::cmdSelect) session.enteredValue = entered;
   window.Hide();
 }
 
@@ -62,8 +60,8 @@ void ShowDirectMessage(std::string_view text) {
 namespace {
 
 // The result window with one line of message, cursor hidden.
-ui::Window& ShowMessageLine(std::string_view text) {
-  ui::Window& window = ResultWindow();
+ui::Window& ShowMessageLine(Session& session, std::string_view text) {
+  ui::Window& window = session.ResultWindow();
   window.Clear();
   window.WriteCentred(text, 3, kMessageAttr);
   window.Show();
@@ -73,34 +71,35 @@ ui::Window& ShowMessageLine(std::string_view text) {
 
 }  // namespace
 
-void ShowMessage(std::string_view text) {
-  ui::Window& window = ShowMessageLine(text);
+void ShowMessage(Session& session, std::string_view text) {
+  ui::Window& window = ShowMessageLine(session, text);
   ui::WaitForInput();
   if (ui::InputPending()) ui::PushKey({ui::key::kEsc});
   ui::NormalCursor();
   window.Hide();
 }
 
-void ShowNotice(std::string_view text) {
+void ShowNotice(Session& session, std::string_view text) {
   ui::WriteLineOutside(text);
-  ui::Window& window = ShowMessageLine(text);
+  ui::Window& window = ShowMessageLine(session, text);
   ui::WaitForInput();
   window.Hide();
-  TakeDismissingKey();
+  TakeDismissingKey(session);
 }
 
-void TakeDismissingKey() {
+void TakeDismissingKey(const Session& session) {
   const ui::KeyEvent key = ui::ReadKey();
-  if (ListCommands().Lookup(key.code) == ui::cmdExit) Shutdown();
+  if (session.listCommands.Lookup(key.code) == ui::cmdExit) Shutdown();
 }
 
 namespace {
 
 // The result window's wait: an edit of one invisible character; Alt-X ends
 // the program.
-void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::string_view unitText) {
-  ui::EntryField& field = ValueField();
-  ui::Window& window = ResultWindow();
+void ShowInResultWindow(Session& session, std::string_view number, ui::Attr numberAttr,
+                        std::string_view unitText) {
+  ui::EntryField& field = session.ValueField();
+  ui::Window& window = session.ResultWindow();
   window.Clear();
   window.WriteCentred(Padded(number), 2, numberAttr);
   window.WriteCentred(Padded(StripMarks(unitText)), 4, kUnitNameAttr);
@@ -118,13 +117,13 @@ void ShowInResultWindow(std::string_view number, ui::Attr numberAttr, std::strin
 
 }  // namespace
 
-void ShowResult(const ShownResult& result) {
-  ValueField().SetHelpTopic(ui::HelpTopic::kResult);
-  ShowInResultWindow(result.text, kResultAttr, result.unitText);
+void ShowResult(Session& session, const ShownResult& result) {
+  session.ValueField().SetHelpTopic(ui::HelpTopic::kResult);
+  ShowInResultWindow(session, result.text, kResultAttr, result.unitText);
 }
 
-void ShowTemperature(const ShownResult& result) {
-  ShowInResultWindow(result.text, kUnitNameAttr, result.unitText);
+void ShowTemperature(Session& session, const ShownResult& result) {
+  ShowInResultWindow(session, result.text, kUnitNameAttr, result.unitText);
 }
 
 }  // namespace kalvor::engine

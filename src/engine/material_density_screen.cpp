@@ -3,7 +3,6 @@
 #include "engine/colours.h"
 #include "engine/conversion_core.h"
 #include "engine/program_services.h"
-#include "engine/shared_windows.h"
 #include "engine/special_screens.h"
 #include "engine/unit_list.h"
 #include "ui/charset.h"
@@ -33,8 +32,8 @@ void WriteOnScreen(ui::Window& window, int row, int col, std::string_view text, 
 
 // Shows a material's density in its five units until a key is pressed; the
 // key stays pending for whatever runs next.
-void ShowMaterialDensity(const ShownDensity& shown) {
-  ui::Window& window = MaterialDensityWindow();
+void ShowMaterialDensity(Session& session, const ShownDensity& shown) {
+  ui::Window& window = session.MaterialDensityWindow();
   window.Clear();
   const auto& texts = shown.texts;
   // clang-format off
@@ -67,16 +66,21 @@ void ShowMaterialDensity(const ShownDensity& shown) {
 
 }  // namespace
 
-void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::string_view classText,
-                              ScreenStart start) {
+void RunMaterialDensityScreen(Session& session, const MaterialDensityScreenData& screen,
+                              std::string_view classText, ScreenStart start) {
   const auto materials = screen.materials;
-  auto list = OpenUnitList(screen.list, static_cast<int>(materials.size()), [materials](int item) {
-    return std::string(materials[static_cast<std::size_t>(item - 1)].name);
-  });
+  auto list =
+      OpenUnitList(session, screen.list, static_cast<int>(materials.size()), [materials](int item) {
+        return std::string(materials[static_cast<std::size_t>(item - 1)].name);
+      });
   list->AddTitle("► APPROXIMATE ◄"_pc, ui::TitlePlace::kTopCentre);
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
-  if (!TakeStartItem(*list, start) && !RunUntilChosen(*list, ui::HelpTopic::kFromList)) return;
-  if (const auto shown = DensityOf(screen, list->HighlightedItem())) ShowMaterialDensity(*shown);
+  if (!TakeStartItem(*list, start) && !RunUntilChosen(session, *list, ui::HelpTopic::kFromList)) {
+    return;
+  }
+  if (const auto shown = DensityOf(screen, list->HighlightedItem())) {
+    ShowMaterialDensity(session, *shown);
+  }
 }
 
 }  // namespace kalvor::engine

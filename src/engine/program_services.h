@@ -1,17 +1,9 @@
-// What the conversion engine asks of the program around it: help and the
-// way out. The shell installs them at start-up.
+// The way out of the program from any screen.
 #pragma once
 
 #include <exception>
 
-#include "ui/help_topic.h"
-
 namespace kalvor::engine {
-
-using HelpService = void (*)(ui::HelpTopic topic);
-void SetHelpService(HelpService service);
-// Shows help topic `topic` and returns when the user closes it.
-void ShowHelp(ui::HelpTopic topic);
 
 // Thrown by Shutdown; the program's entry catches it and ends the program.
 struct ShutdownRequest : std::exception {

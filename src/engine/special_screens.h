@@ -7,13 +7,14 @@
 
 #include "engine/material_density.h"
 #include "engine/screen_reference.h"
+#include "engine/session.h"
 #include "engine/temperature.h"
 
 namespace kalvor::engine {
 
-void RunTemperatureScreen(const TemperatureScreenData& screen, std::string_view classText,
-                          ScreenStart start = {});
-void RunMaterialDensityScreen(const MaterialDensityScreenData& screen, std::string_view classText,
-                              ScreenStart start = {});
+void RunTemperatureScreen(Session& session, const TemperatureScreenData& screen,
+                          std::string_view classText, ScreenStart start = {});
+void RunMaterialDensityScreen(Session& session, const MaterialDensityScreenData& screen,
+                              std::string_view classText, ScreenStart start = {});
 
 }  // namespace kalvor::engine

@@ -5,7 +5,6 @@
 #include "engine/conversion_ops.h"
 #include "engine/special_screens.h"
 #include "engine/unit_list.h"
-#include "engine/values.h"
 #include "ui/pick_list.h"
 
 namespace kalvor::engine {
@@ -17,32 +16,32 @@ std::string ScaleText(const TemperatureScale& scale) {
 
 }  // namespace
 
-void RunTemperatureScreen(const TemperatureScreenData& screen, std::string_view classText,
-                          ScreenStart start) {
+void RunTemperatureScreen(Session& session, const TemperatureScreenData& screen,
+                          std::string_view classText, ScreenStart start) {
   const auto scales = screen.scales;
-  auto list = OpenUnitList(screen.list, static_cast<int>(scales.size()), [scales](int item) {
-    return ScaleText(scales[static_cast<std::size_t>(item - 1)]);
-  });
+  auto list = OpenUnitList(
+      session, screen.list, static_cast<int>(scales.size()),
+      [scales](int item) { return ScaleText(scales[static_cast<std::size_t>(item - 1)]); });
   list->AddTitle(FromTitleText(FromTitle::kArrows), ui::TitlePlace::kTopCentre);
   list->AddTitle(BottomTitle(classText), ui::TitlePlace::kBottomCentre);
 
   // The from-phase: no factor, only the scale is kept.
-  if (!ChooseFromUnitAndValue(*list, start)) return;
+  if (!ChooseFromUnitAndValue(session, *list, start)) return;
   const int fromScale = list->HighlightedItem();
 
   TurnIntoToList(*list, ToTitle::kOneBlank);
-  if (!RunUntilChosen(*list, ui::HelpTopic::kToList)) return;
+  if (!RunUntilChosen(session, *list, ui::HelpTopic::kToList)) return;
   const std::optional<ConversionResult> result =
-      ConvertScale(screen, fromScale, list->HighlightedItem(), EnteredValue);
+      ConvertScale(screen, fromScale, list->HighlightedItem(), session.enteredValue);
   if (!result) return;
   if (!result->Accepted()) {
-    ShowMessage(result->Message());
-    TakeDismissingKey();
+    ShowMessage(session, result->Message());
+    TakeDismissingKey(session);
     return;
   }
   // The result becomes the value the next entry starts from.
-  EnteredValue = result->value;
-  ShowTemperature(result->shown);
+  session.enteredValue = result->value;
+  ShowTemperature(session, result->shown);
 }
 
 }  // namespace kalvor::engine

@@ -5,7 +5,6 @@
 #include "engine/colours.h"
 #include "engine/conversion_ops.h"
 #include "engine/program_services.h"
-#include "engine/shared_windows.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
 
@@ -13,8 +12,8 @@ namespace kalvor::engine {
 
 using namespace kalvor::literals;
 
-std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int count,
-                                           ui::PickList::ItemText itemText) {
+std::unique_ptr<ui::PickList> OpenUnitList(Session& session, const ListGeometry& geometry,
+                                           int count, ui::PickList::ItemText itemText) {
   // Rows counted from the bottom follow the screen's size.
   const auto room = [x1 = geometry.x1, y1 = geometry.y1, x2 = geometry.x2, y2 = geometry.y2](
                         int, int rows) {
@@ -22,7 +21,7 @@ std::unique_ptr<ui::PickList> OpenUnitList(const ListGeometry& geometry, int cou
   };
   auto list = std::make_unique<ui::PickList>(room(ui::ScreenCols(), ui::ScreenRows()),
                                              kUnitListColours, geometry.columnWidth, count,
-                                             std::move(itemText), ListCommands());
+                                             std::move(itemText), session.listCommands);
   list->FollowScreen(room);
   SetUnitListMarks(*list);
   list->SetTypeAhead(ui::TypeAheadMode::kIncremental);
@@ -66,13 +65,13 @@ void TurnIntoToList(ui::PickList& list, ToTitle title) {
   list.SetFrameChars(ui::kSingleFrame);
 }
 
-bool RunUntilChosen(ui::PickList& list, ui::HelpTopic helpTopic) {
+bool RunUntilChosen(const Session& session, ui::PickList& list, ui::HelpTopic helpTopic) {
   for (;;) {
     const ui::Command command = list.Run();
     list.Hide();
     if (command == ui::cmdSelect) return true;
     if (command == ui::cmdHelp) {
-      ShowHelp(helpTopic);
+      session.ShowHelp(helpTopic);
     } else if (command == ui::cmdQuit) {
       return false;
     } else if (command == ui::cmdExit) {
@@ -87,10 +86,12 @@ bool TakeStartItem(ui::PickList& list, ScreenStart start) {
   return true;
 }
 
-bool ChooseFromUnitAndValue(ui::PickList& list, ScreenStart start) {
-  if (!TakeStartItem(list, start) && !RunUntilChosen(list, ui::HelpTopic::kFromList)) return false;
-  EnterValue(list.HighlightedText());
-  const ui::Command entry = ValueField().EndCommand();
+bool ChooseFromUnitAndValue(Session& session, ui::PickList& list, ScreenStart start) {
+  if (!TakeStartItem(list, start) && !RunUntilChosen(session, list, ui::HelpTopic::kFromList)) {
+    return false;
+  }
+  EnterValue(session, list.HighlightedText());
+  const ui::Command entry = session.ValueField().EndCommand();
   if (entry == ui::cmdExit) Shutdown();
   return entry != ui::cmdQuit;
 }

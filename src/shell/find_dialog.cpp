@@ -9,9 +9,7 @@
 #include "engine/colours.h"
 #include "engine/program_services.h"
 #include "engine/search_index.h"
-#include "engine/shared_windows.h"
 #include "engine/unit_list.h"
-#include "shell/help.h"
 #include "ui/charset.h"
 #include "ui/filter_list.h"
 #include "ui/screen.h"
@@ -46,7 +44,7 @@ std::string MatchText(const engine::SearchMatch& match, int width) {
 
 }  // namespace
 
-std::optional<FoundUnit> FindUnit() {
+std::optional<FoundUnit> FindUnit(engine::Session& session) {
   const engine::SearchIndex& index = catalogue::UnitIndex();
   std::vector<engine::SearchMatch> matches;
   ui::FilterList find(
@@ -61,7 +59,7 @@ std::optional<FoundUnit> FindUnit() {
         matches = index.Find(line);
         return static_cast<int>(matches.size());
       },
-      engine::ListCommands());
+      session.listCommands);
   find.FollowScreen(FindBox);
   find.Frame().AddTitle("► FIND UNIT ◄"_pc, ui::TitlePlace::kTopCentre);
   find.Frame().AddTitle("► ALL CLASSES ◄"_pc, ui::TitlePlace::kBottomCentre);
@@ -79,7 +77,7 @@ std::optional<FoundUnit> FindUnit() {
       return FoundUnit{match.classItem, match.entry->item};
     }
     if (command == ui::cmdHelp) {
-      ShowHelp(ui::HelpTopic::kFind);
+      session.ShowHelp(ui::HelpTopic::kFind);
     } else if (command == ui::cmdQuit) {
       return std::nullopt;
     } else if (command == ui::cmdExit) {

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "engine/session.h"
+
 namespace kalvor::shell {
 
 // What the user chose in Find: the class whose screen to open, and the item
@@ -15,6 +17,6 @@ struct FoundUnit {
 // Runs the Find window until the user chooses a match (returned) or leaves
 // with Esc (nothing); Alt-X ends the program. The window is gone when it
 // returns, and the class menu shows as it was.
-std::optional<FoundUnit> FindUnit();
+std::optional<FoundUnit> FindUnit(engine::Session& session);
 
 }  // namespace kalvor::shell

@@ -1,15 +1,19 @@
 // The help window: built at start-up, shown on request from anywhere.
 #pragma once
 
+#include <memory>
+
 #include "ui/help_topic.h"
+#include "ui/help_window.h"
 
 namespace kalvor::shell {
 
-// False when the window cannot be built.
-bool BuildHelpWindow();
-void DestroyHelpWindow();
+// The help window over the program's topics; one that is not Ok() could not
+// be built.
+std::unique_ptr<ui::HelpWindow> BuildHelpWindow();
 
-// Shows topic `topic` until the user closes it; Alt-X there ends the program.
-void ShowHelp(ui::HelpTopic topic);
+// Shows topic `topic` in `window` until the user closes it; Alt-X there ends
+// the program.
+void ShowHelp(ui::HelpWindow& window, ui::HelpTopic topic);
 
 }  // namespace kalvor::shell

@@ -6,7 +6,6 @@
 #include "engine/colours.h"
 #include "engine/conversion_screen.h"
 #include "engine/program_services.h"
-#include "engine/shared_windows.h"
 #include "shell/find_dialog.h"
 #include "shell/help.h"
 #include "shell/notation_dialog.h"
@@ -29,10 +28,10 @@ constexpr std::string_view kNotationItems[] = {
 };
 
 // Opens class `item`'s screen; a `fromItem` starts it with that item chosen.
-void OpenClassScreen(int item, std::string_view text, int fromItem = 0) {
+void OpenClassScreen(engine::Session& session, int item, std::string_view text, int fromItem = 0) {
   const auto& table = catalogue::ClassTable();
   if (item < 1 || item > static_cast<int>(table.size())) return;
-  engine::RunClassScreen(table[static_cast<std::size_t>(item - 1)].screen, text,
+  engine::RunClassScreen(session, table[static_cast<std::size_t>(item - 1)].screen, text,
                          engine::ScreenStart{fromItem});
 }
 
@@ -61,7 +60,7 @@ bool MainScreen::Build(Failure& failure) {
   mainWindow_->AddFrameLabel(" F3 ", ui::Corner::kBottomRight, -13, 0, kKeyLabelAttr, ui::key::kF3);
   mainWindow_->AddFrameLabel("Find ", ui::Corner::kBottomRight, -9, 0, kKeyNameAttr, ui::key::kF3);
 
-  ui::CommandSet& commands = engine::ListCommands();
+  ui::CommandSet& commands = session_.listCommands;
   notationList_ = std::make_unique<ui::PickList>(
       ui::Box{8, 10, 42, 14}, kMainColours, 34, 2,
       [](int item) { return std::string(kNotationItems[item - 1]); }, commands);
@@ -107,19 +106,19 @@ void MainScreen::RunClassMenu() {
   for (;;) {
     const ui::Command command = classMenu_->Run();
     if (command == ui::cmdSelect) {
-      OpenClassScreen(classMenu_->HighlightedItem(), classMenu_->HighlightedText());
+      OpenClassScreen(session_, classMenu_->HighlightedItem(), classMenu_->HighlightedText());
     } else if (command == ui::cmdExit) {
       engine::Shutdown();
     } else if (command == ui::cmdOptions) {
-      NotationDialog(*notationList_);
+      NotationDialog(session_, *notationList_);
     } else if (command == ui::cmdHelp) {
-      engine::ShowHelp(ui::ClassTopic(classMenu_->HighlightedItem()));
+      session_.ShowHelp(ui::ClassTopic(classMenu_->HighlightedItem()));
     } else if (command == ui::cmdFind) {
       // The class's screen opens as the class menu would open it, and the
       // class stays highlighted afterwards.
-      if (const auto found = FindUnit()) {
+      if (const auto found = FindUnit(session_)) {
         classMenu_->SetInitialItem(found->classItem);
-        OpenClassScreen(found->classItem, classMenu_->HighlightedText(), found->fromItem);
+        OpenClassScreen(session_, found->classItem, classMenu_->HighlightedText(), found->fromItem);
       }
     }
     // cmdQuit and anything else: the menu runs again.
@@ -130,6 +129,40 @@ void MainScreen::Destroy() {
   classMenu_.reset();
   mainWindow_.reset();
   notationList_.reset();
+}
+
+std::optional<MainScreen::Failure> RunMainScreen(engine::Session& session) {
+  const std::unique_ptr<ui::HelpWindow> help = BuildHelpWindow();
+  if (!help->Ok()) {
+    return MainScreen::Failure{"Failed to initialize Help Window.",
+                               "Kalvor requires at least 540K memory."};
+  }
+  session.help = [window = help.get()](ui::HelpTopic topic) { ShowHelp(*window, topic); };
+  // However the run ends, the session no longer reaches the help window.
+  struct HelpGone {
+    engine::Session& session;
+    ~HelpGone() { session.help = nullptr; }
+  } helpGone{session};
+  if (!session.BuildWindows()) {
+    return MainScreen::Failure{"Failed to build the conversion windows.",
+                               "Kalvor requires at least 540K free memory."};
+  }
+  ui::CommandSet& entry = session.entryCommands;
+  entry.BindKey(ui::cmdExit, ui::key::kAltX);
+
+  MainScreen main(session);
+  entry.SetHelpHandler(
+      [&session](const ui::HelpContext& context) { session.ShowHelp(context.topic); });
+  MainScreen::Failure failure;
+  if (!main.Build(failure)) return failure;
+
+  try {
+    main.RunClassMenu();
+  } catch (const engine::ShutdownRequest&) {
+    main.Destroy();
+    session.DestroyWindows();
+  }
+  return std::nullopt;
 }
 
 }  // namespace kalvor::shell

@@ -4,9 +4,7 @@
 
 #include "engine/conversion_ops.h"
 #include "engine/program_services.h"
-#include "engine/values.h"
 #include "shell/config_record.h"
-#include "shell/help.h"
 #include "shell/program_file.h"
 
 namespace kalvor::shell {
@@ -17,47 +15,34 @@ constexpr std::size_t kBufferSize = 4096;
 constexpr int kEItem = 1;
 constexpr int kTenItem = 2;
 
-std::string& ProgramPath() {
-  static std::string path;
-  return path;
-}
-
 // The failure lines go to standard output, and onto the screen, which the
 // line alone would garble.
-void Report(std::string_view line) {
-  engine::ShowNotice(line);
+void Report(engine::Session& session, std::string_view line) {
+  engine::ShowNotice(session, line);
 }
 
 }  // namespace
 
-void NoteProgramPath() {
-  ProgramPath() = OwnExecutablePath();
-}
-
-void RemoveLeftStoreCopies() {
-  RemoveLeftCopies(ProgramPath());
-}
-
-void StoreConfiguration() {
-  auto file = OpenProgramFile(ProgramPath(), TimeStampMode::kAsWritten, kBufferSize);
+void StoreConfiguration(engine::Session& session, const std::string& programPath) {
+  auto file = OpenProgramFile(programPath, TimeStampMode::kAsWritten, kBufferSize);
   if (!file) {
-    Report("Unable to modify EXE file");
+    Report(session, "Unable to modify EXE file");
     return;
   }
   const auto marker = ConfigMarker();
   if (!FindMarker(*file, marker, 0)) {
-    Report("Unable to locate configuration data.");
+    Report(session, "Unable to locate configuration data.");
     CloseProgramFile(*file);
     return;
   }
   StoreAt(*file, *file->recordPosition, ConfigRecord());
   const bool failed = file->result != 0;
   CloseProgramFile(*file);
-  if (failed) Report("Error storing 'option'configuration data.");
+  if (failed) Report(session, "Error storing 'option'configuration data.");
 }
 
-void NotationDialog(ui::PickList& list) {
-  list.SetInitialItem(engine::NotationMode() == engine::Notation::kE ? kEItem : kTenItem);
+void NotationDialog(engine::Session& session, ui::PickList& list) {
+  list.SetInitialItem(session.notation == engine::Notation::kE ? kEItem : kTenItem);
   list.Show();
   ui::Command command = ui::cmdNone;
   for (;;) {
@@ -65,11 +50,10 @@ void NotationDialog(ui::PickList& list) {
     if (command == ui::cmdSelect) {
       const engine::Notation notation =
           list.HighlightedItem() == kEItem ? engine::Notation::kE : engine::Notation::kTen;
-      engine::SetNotationMode(notation);
-      SetStoredNotationMode(notation);
-      StoreConfiguration();
+      session.notation = notation;
+      if (session.storeNotation) session.storeNotation(notation);
     } else if (command == ui::cmdHelp) {
-      ShowHelp(ui::HelpTopic::kNotation);
+      session.ShowHelp(ui::HelpTopic::kNotation);
     }
     if (command == ui::cmdQuit || command == ui::cmdSelect || command == ui::cmdExit) break;
   }

@@ -7,12 +7,12 @@
 
 #include "engine/glyph_set.h"
 #include "engine/program_services.h"
-#include "engine/shared_windows.h"
-#include "engine/values.h"
+#include "engine/session.h"
 #include "shell/config_record.h"
 #include "shell/help.h"
 #include "shell/main_screen.h"
 #include "shell/notation_dialog.h"
+#include "shell/program_file.h"
 #include "ui/charset.h"
 #include "ui/console_font.h"
 #include "ui/screen.h"
@@ -71,20 +71,20 @@ void LoadGlyphSet() {
   ui::Refresh();
 }
 
-void ShutdownScreen(MainScreen& main) {
-  main.Destroy();
-  engine::DestroySharedWindows();
-  DestroyHelpWindow();
-  ui::SetBrightBackground(false);
-  ui::EndScreen();
-}
-
 }  // namespace
 
 int RunProgram() {
-  NoteProgramPath();
-  RemoveLeftStoreCopies();
-  engine::SetNotationMode(StoredNotationMode());
+  // The program's own path as the system reports it at start-up: once the
+  // file has been replaced, the running program's path no longer names it.
+  const std::string programPath = OwnExecutablePath();
+  // What stores killed before their end left beside the program's file.
+  RemoveLeftCopies(programPath);
+  engine::Session session;
+  session.notation = StoredNotationMode();
+  session.storeNotation = [&session, &programPath](engine::Notation notation) {
+    SetStoredNotationMode(notation);
+    StoreConfiguration(session, programPath);
+  };
   switch (ui::StartScreen(kMinCols, kMinRows)) {
     case ui::StartResult::kStarted:
       break;
@@ -100,29 +100,12 @@ int RunProgram() {
       return StartFailure("Failed to start the screen.", "Kalvor requires at least 540K memory.");
   }
   LoadGlyphSet();
-  if (!BuildHelpWindow()) {
-    return StartFailure("Failed to initialize Help Window.",
-                        "Kalvor requires at least 540K memory.");
+  if (const auto failure = RunMainScreen(session)) {
+    return StartFailure(failure->first, failure->second);
   }
-  engine::SetHelpService(ShowHelp);
-  if (!engine::BuildSharedWindows()) {
-    return StartFailure("Failed to build the conversion windows.",
-                        "Kalvor requires at least 540K free memory.");
-  }
-  ui::CommandSet& entry = engine::EntryCommands();
-  entry.BindKey(ui::cmdExit, ui::key::kAltX);
-
-  MainScreen main;
-  entry.SetHelpHandler([](const ui::HelpContext& context) { engine::ShowHelp(context.topic); });
-  MainScreen::Failure failure;
-  if (!main.Build(failure)) return StartFailure(failure.first, failure.second);
-
-  try {
-    main.RunClassMenu();
-  } catch (const engine::ShutdownRequest&) {
-    ShutdownScreen(main);
-    return 0;
-  }
+  ui::SetBrightBackground(false);
+  ui::EndScreen();
+  return 0;
 }
 
 }  // namespace kalvor::shell

@@ -2,13 +2,11 @@
 // the text cursor in it. Internal to ui/.
 #pragma once
 
-#include <ncursesw/panel.h>
-
 #include <cstddef>
 #include <string_view>
 
 #include "ui/attribute.h"
-#include "ui/curses_paint.h"
+#include "ui/compositor.h"
 
 namespace kalvor::ui::detail {
 
@@ -17,12 +15,10 @@ class FieldWindow {
   // `row` and `col` are the 1-based screen position of its first cell; the
   // window is cut at the screen's right edge.
   FieldWindow(int row, int col, int width);
-  ~FieldWindow();
   FieldWindow(const FieldWindow&) = delete;
   FieldWindow& operator=(const FieldWindow&) = delete;
 
-  bool Ok() const { return win_ != nullptr; }
-  int Width() const { return getmaxx(win_); }
+  int Width() const { return layer_.Cells().Cols(); }
 
   // Shows `text`, the cells past its end in `endAttr`, and puts the cursor
   // at byte `cursor`. A text longer than the window scrolls by whole
@@ -30,8 +26,7 @@ class FieldWindow {
   void Draw(std::string_view text, std::size_t cursor, Attr textAttr, Attr endAttr);
 
  private:
-  WINDOW* win_ = nullptr;
-  PANEL* panel_ = nullptr;
+  Layer layer_;
   std::size_t first_ = 0;  // the byte shown in the first cell
 };
 

@@ -1,620 +1,179 @@
 #include "ui/screen.h"
 
-#include <langinfo.h>
-#include <ncursesw/panel.h>
-#include <ncursesw/term.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "ui/console_font.h"
-#include "ui/curses_paint.h"
-#include "ui/key_decoder.h"
-#include "ui/signals.h"
-#include "ui/text_wrap.h"
+#include "ui/terminal_side.h"
 #include "ui/window.h"
 
 namespace kalvor::ui {
 namespace {
 
-// Short, so that Esc answers at once; long enough for a terminal's key
-// sequences to arrive whole.
-constexpr int kEscapeDelayMs = 25;
-// How long the rest of a sequence begun past its Esc (a mouse report, a
-// cursor key) may take, as when a network splits it; what comes later goes
-// as the rest of a sequence that is no key.
-constexpr int kSequenceDelayMs = 300;
-// The largest screen the program draws. A larger terminal shows it in its
-// top left corner: what curses keeps of the screen stays a few megabytes,
-// however large the terminal says it is.
-constexpr int kMaxCols = 500;
-constexpr int kMaxRows = 200;
-// How often a blocked read looks at the signal flags, in case a signal came
-// between the look and the read.
-constexpr int kPollMs = 250;
+struct HotRegion {
+  const void* owner;
+  int row;
+  int firstCol;
+  int lastCol;
+  KeyCode key;
+};
 
-volatile sig_atomic_t g_termination = 0;
-volatile sig_atomic_t g_resized = 0;
-
-struct ScreenState {
-  bool started = false;
+// The screen over whichever terminal is attached.
+struct Display {
+  TerminalSide* side = nullptr;
   int cols = 0;
   int rows = 0;
-  int minCols = 80;
-  int minRows = 25;
-  // Curses sets the terminal's keypad and meta modes through this pad; the
-  // program reads the terminal itself, through the decoder.
-  WINDOW* input = nullptr;
-  std::optional<KeyDecoder> decoder;
   std::deque<KeyEvent> pending;
-  struct HotRegion {
-    const void* owner;
-    int row;
-    int firstCol;
-    int lastCol;
-    KeyCode key;
-  };
   std::vector<HotRegion> hotRegions;
-  termios originalModes{};
-  bool haveOriginalModes = false;
-  // Whether the terminal is the program's controlling terminal, whose hangup
-  // sends SIGHUP.
-  bool controlling = false;
   CursorLook cursor = CursorLook::kNormal;
+  // What the screen shows: the windows, fields and notes, and the grid they
+  // make.
+  Compositor layers;
+  CellGrid composed;
 };
 
-ScreenState g_state;
-
-void OnSignal(int number) {
-  if (number == SIGWINCH) {
-    g_resized = 1;
-  } else {
-    g_termination = number;
-  }
+Display& TheDisplay() {
+  static Display display;
+  return display;
 }
 
-// Writes past curses.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-// LINES and COLUMNS as the user set them. While the screen runs they hold
-// the size curses is to keep instead: curses takes them over the terminal's
-// size, also when it looks again by itself (after it left the screen for a
-// while), and so never keeps more than the program draws.
-struct UserSize {
-  bool replaced = false;
-  std::optional<std::string> userColumns;
-  std::optional<std::string> userLines;
-};
-UserSize g_userSize;
-
-std::optional<std::string> Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void TellCursesSize(int cols, int rows) {
-  if (!g_userSize.replaced) {
-    g_userSize = {true, Variable("COLUMNS"), Variable("LINES")};
-  }
-  setenv("COLUMNS", std::to_string(cols).c_str(), 1);
-  setenv("LINES", std::to_string(rows).c_str(), 1);
-}
-
-void RestoreUserSize() {
-  if (!g_userSize.replaced) return;
-  const std::pair<const char*, const std::optional<std::string>&> variables[] = {
-      {"COLUMNS", g_userSize.userColumns}, {"LINES", g_userSize.userLines}};
-  for (const auto& [name, value] : variables) {
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
+KeyEvent NextKey() {
+  Display& d = TheDisplay();
+  for (;;) {
+    // A key pushed meanwhile (Alt-X while the terminal was too small) comes first.
+    if (!d.pending.empty()) {
+      const KeyEvent key = d.pending.front();
+      d.pending.pop_front();
+      return key;
     }
-  }
-  g_userSize = {};
-}
-
-// A positive number the user set in the environment; 0 when there is none.
-int UserNumber(const char* name) {
-  const std::optional<std::string> text =
-      g_userSize.replaced
-          ? (std::strcmp(name, "LINES") == 0 ? g_userSize.userLines : g_userSize.userColumns)
-          : Variable(name);
-  if (!text) return 0;
-  char* end = nullptr;
-  const long value = std::strtol(text->c_str(), &end, 10);
-  return end != text->c_str() && *end == '\0' && value > 0 && value < 100000
-             ? static_cast<int>(value)
-             : 0;
-}
-
-void CheckTermination() {
-  if (g_termination != 0) {
-    const int number = g_termination;
-    g_termination = 0;
-    throw TerminationSignal(number);
+    if (const auto key = d.side->NextKey(-1)) return *key;
   }
 }
 
-// The terminal's size as the system knows it. Where the kernel knows none
-// (0x0, as on a serial line) it is the LINES and COLUMNS the user set, or
-// else 0x0 itself, which is too small like any size below the smallest.
-bool TerminalSize(int& cols, int& rows) {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
-  cols = size.ws_col;
-  rows = size.ws_row;
-  if (cols == 0 || rows == 0) {
-    cols = UserNumber("COLUMNS");
-    rows = UserNumber("LINES");
+}  // namespace
+
+void AttachTerminal(TerminalSide* side) {
+  Display& d = TheDisplay();
+  d.side = side;
+  d.pending.clear();
+  d.hotRegions.clear();
+  if (side == nullptr) {
+    d.cols = 0;
+    d.rows = 0;
   }
-  return true;
 }
 
-// The message shown instead of the windows while the terminal is too small,
-// written past curses, which would otherwise draw a screen that does not fit.
-void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
-  fflush(stdout);
-  if (clear_screen != nullptr) putp(clear_screen);
-  fflush(stdout);
+void ScreenResized(int cols, int rows) {
+  Display& d = TheDisplay();
+  const bool changed = cols != d.cols || rows != d.rows;
+  d.cols = cols;
+  d.rows = rows;
+  if (changed) RefitWindows();
+}
+
+std::string TooSmallNotice(int cols, int rows, int needCols, int needRows) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "Kalvor needs a terminal of at least %d columns and %d rows; this one has %d "
                 "columns and %d rows. Enlarge the terminal to go on, or press Alt-X to leave.",
                 needCols, needRows, cols, rows);
-  // Each line in its own place: a terminal may keep a scroll region from its
-  // old size, in which line feeds would scroll the notice away.
-  std::string out;
-  int row = 0;
-  for (const std::string& line : WrapText(text, std::max(cols, 10))) {
-    if (cursor_address != nullptr) {
-      out.append(tiparm(cursor_address, row, 0));
-    } else if (row > 0) {
-      out.append("\r\n");
-    }
-    out.append(line);
-    ++row;
-  }
-  WriteAll(out);
-}
-
-// A string of the terminal's description, if it has one.
-bool Described(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
-}
-
-// What the keys send, as the terminal's description names it.
-std::vector<KeySequence> DescribedKeys() {
-  const std::pair<const char*, KeyCode> named[] = {
-      {key_up, key::kUp},       {key_down, key::kDown},    {key_left, key::kLeft},
-      {key_right, key::kRight}, {key_ppage, key::kPageUp}, {key_npage, key::kPageDown},
-      {key_home, key::kHome},   {key_a1, key::kHome},      {key_end, key::kEnd},
-      {key_c1, key::kEnd},      {key_select, key::kEnd},   {key_dc, key::kDelete},
-      {key_ic, key::kInsert},   {key_f1, key::kF1},        {key_f2, key::kF2},
-      {key_f3, key::kF3},       {key_enter, key::kEnter},  {key_backspace, key::kBackspace},
-  };
-  std::vector<KeySequence> keys;
-  for (const auto& [bytes, code] : named) {
-    if (Described(bytes)) keys.push_back({bytes, code});
-  }
-  return keys;
-}
-
-enum class Arrival { kBytes, kNothing, kSignal };
-
-// The terminal is gone for good. When it hung up, reading finds that a moment
-// before the hangup's SIGHUP arrives: wait a little for it, so that a hangup
-// ends the program by SIGHUP as a hangup does, whichever came first.
-[[noreturn]] void TerminalGone() {
-  if (g_state.controlling) {
-    for (int i = 0; i < 20 && g_termination == 0; ++i) {
-      const timespec pause{0, 10'000'000};
-      nanosleep(&pause, nullptr);
-    }
-  }
-  CheckTermination();
-  throw TerminalLost();
-}
-
-// Waits at most `timeoutMs` for bytes from the terminal and hands them to the
-// decoder. A read that fails or finds the end means the terminal is gone:
-// nothing will ever come from it again.
-Arrival ReadInput(int timeoutMs) {
-  pollfd terminal{STDIN_FILENO, POLLIN, 0};
-  const int ready = poll(&terminal, 1, timeoutMs);
-  if (ready == 0) return Arrival::kNothing;
-  if (ready < 0) {
-    if (errno == EINTR || errno == EAGAIN) return Arrival::kSignal;
-    TerminalGone();
-  }
-  char bytes[4096];
-  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-  if (n > 0) {
-    g_state.decoder->Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
-    return Arrival::kBytes;
-  }
-  if (n < 0 && errno == EINTR) return Arrival::kSignal;
-  if (n < 0 && errno == EAGAIN) return Arrival::kNothing;
-  TerminalGone();
-}
-
-// The next key from the terminal, waiting at most `timeoutMs` for it; nothing
-// when none came or a signal cut the wait short.
-std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
-  KeyDecoder& decoder = *g_state.decoder;
-  // Bounded, so that a terminal sending bytes that make no key without end
-  // still lets the signal flags be looked at.
-  for (int reads = 0; reads < 64; ++reads) {
-    if (const auto key = decoder.Next()) return key;
-    // Bytes that may start a longer sequence wait for the rest as long as a
-    // terminal takes to send it: Esc answers at once. A sequence begun past
-    // its Esc waits longer, and so does the rest of one a pause cut short.
-    const bool holding = decoder.Holding();
-    const bool begun = decoder.SequenceBegun();
-    int wait = timeoutMs;
-    if (holding) {
-      wait = begun ? kSequenceDelayMs : kEscapeDelayMs;
-    } else if (begun) {
-      wait = std::min(timeoutMs, kSequenceDelayMs);
-    }
-    switch (ReadInput(wait)) {
-      case Arrival::kBytes:
-        continue;
-      case Arrival::kNothing:
-        if (holding) return decoder.Next(true);
-        if (begun && wait == kSequenceDelayMs) decoder.ForgetCutSequence();
-        return std::nullopt;
-      case Arrival::kSignal:
-        return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
-void CheckResize();
-
-// Reads one key from the terminal, waiting at most `timeoutMs` (-1: for ever).
-bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
-  for (;;) {
-    CheckTermination();
-    CheckResize();
-    // Alt-X, taken while the terminal was too small, leaves at once.
-    if (!g_state.pending.empty()) {
-      out = g_state.pending.front();
-      g_state.pending.pop_front();
-      return true;
-    }
-    const int wait = timeoutMs < 0 ? kPollMs : std::min(timeoutMs, kPollMs);
-    if (const auto key = NextTerminalKey(wait)) {
-      out = *key;
-      return true;
-    }
-    if (timeoutMs >= 0 && (timeoutMs -= wait) <= 0) return false;
-  }
-}
-
-// While the terminal is too small for the screen, shows why and takes no keys
-// but Alt-X; returns whether the user asked to leave.
-bool WaitWhileTooSmall(int needCols, int needRows) {
-  int cols = 0;
-  int rows = 0;
-  if (!TerminalSize(cols, rows)) return false;
-  if (cols >= needCols && rows >= needRows) return false;
-  ShowTooSmall(cols, rows, needCols, needRows);
-  for (;;) {
-    CheckTermination();
-    if (g_resized) {
-      g_resized = 0;
-      if (TerminalSize(cols, rows)) {
-        if (cols >= needCols && rows >= needRows) break;
-        ShowTooSmall(cols, rows, needCols, needRows);
-      }
-    }
-    const auto key = NextTerminalKey(kPollMs);
-    if (key && key->code == key::kAltX) {
-      g_state.pending.push_back(*key);
-      return true;
-    }
-  }
-  return false;
-}
-
-// Takes the terminal's size, at most the largest the program draws.
-void TakeSize(int cols, int rows) {
-  cols = std::min(cols, kMaxCols);
-  rows = std::min(rows, kMaxRows);
-  TellCursesSize(cols, rows);
-  if (cols != COLS || rows != LINES) resizeterm(rows, cols);
-  g_state.cols = COLS;
-  g_state.rows = LINES;
-  g_state.decoder->SetScreenSize(COLS, LINES);
-}
-
-void CheckResize() {
-  if (!g_resized || !g_state.started) return;
-  g_resized = 0;
-  int cols = 0;
-  int rows = 0;
-  if (!TerminalSize(cols, rows)) return;
-  if (cols < g_state.minCols || rows < g_state.minRows) {
-    if (WaitWhileTooSmall(g_state.minCols, g_state.minRows)) {
-      // Alt-X is queued; draw nothing more into a terminal that is too small.
-      return;
-    }
-    if (!TerminalSize(cols, rows)) return;
-  }
-  // The smallest size is the same wherever the program started: the windows
-  // follow the terminal, larger or smaller, and are all drawn again.
-  const int oldCols = g_state.cols;
-  const int oldRows = g_state.rows;
-  TakeSize(cols, rows);
-  if (g_state.cols != oldCols || g_state.rows != oldRows) RefitWindows();
-  clearok(curscr, TRUE);
-  Refresh();
-}
-
-// Whether a megabyte could be had now.
-bool MemoryToSpare() {
-  void* volatile probe = std::malloc(std::size_t{1} << 20);
-  const bool got = probe != nullptr;
-  std::free(probe);
-  return got;
-}
-
-// Why curses could not start on a terminal: no description of its type, or
-// too little memory (to read the description, or for the rest).
-StartResult WhyNoScreen() {
-  const char* const type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') return StartResult::kUnknownTerminal;
-  int error = 0;
-  if (setupterm(type, STDOUT_FILENO, &error) == OK) {
-    del_curterm(cur_term);
-    return StartResult::kNoMemory;
-  }
-  // 0: no such type. -1: no terminal database could be read, or no memory
-  // to read it into.
-  return error == 0 || MemoryToSpare() ? StartResult::kUnknownTerminal : StartResult::kNoMemory;
-}
-
-}  // namespace
-
-StartResult StartScreen(int minCols, int minRows) {
-  if (g_state.started) return StartResult::kStarted;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return StartResult::kNoTerminal;
-  g_state.minCols = minCols;
-  g_state.minRows = minRows;
-  if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
-  g_state.controlling = tcgetsid(STDIN_FILENO) == getsid(0);
-  // Only the character type follows the user's locale: number texts must not.
-  std::setlocale(LC_CTYPE, "");
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  detail::SetUtf8Terminal(utf8);
-  // Taken before curses starts, so curses leaves SIGINT, SIGTERM and SIGWINCH
-  // to the program.
-  detail::CatchSignals(OnSignal);
-  if (int cols = 0, rows = 0; TerminalSize(cols, rows) && cols > 0 && rows > 0) {
-    TellCursesSize(std::min(cols, kMaxCols), std::min(rows, kMaxRows));
-  }
-  SCREEN* const screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
-    RestoreUserSize();
-    detail::ReleaseSignals();
-    return WhyNoScreen();
-  }
-  if (cursor_address == nullptr) {
-    // A terminal that can only write line after line: nothing has been sent
-    // to it yet.
-    endwin();
-    delscreen(screen);
-    RestoreUserSize();
-    detail::ReleaseSignals();
-    return StartResult::kCannotPlaceCursor;
-  }
-  g_state.started = true;
-  // Until curses has once left and come back, it flushes its output at every
-  // cursor move: the first screen would go out in dozens of writes.
-  endwin();
-  doupdate();
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  g_state.input = newpad(1, 1);
-  if (g_state.input == nullptr) {
-    EndScreen();
-    return StartResult::kNoMemory;
-  }
-  keypad(g_state.input, TRUE);
-  meta(g_state.input, TRUE);
-  g_state.decoder.emplace(DescribedKeys(), utf8);
-  detail::InitColours();
-  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED
-#ifdef BUTTON5_PRESSED
-                | BUTTON5_PRESSED
-#endif
-            ,
-            nullptr);
-  mouseinterval(0);
-  // What gives the terminal back from a signal handler, where curses cannot
-  // be called: every mode the screen set, turned off as EndScreen does.
-  const char* const giveBack[] = {
-      exit_attribute_mode,
-      key_mouse != nullptr ? "\033[?1000l\033[?1002l\033[?1003l\033[?1006l" : nullptr,
-      keypad_local,
-      // Curses turns meta mode on with the keypad and never off again.
-      Described(meta_on) && Described(meta_off) ? meta_off : nullptr,
-      exit_ca_mode,
-      // After the normal screen: see EndScreen.
-      cursor_normal,
-  };
-  detail::SetGiveBack(giveBack, g_state.haveOriginalModes ? &g_state.originalModes : nullptr);
-
-  g_state.cols = 0;
-  g_state.rows = 0;
-  if (WaitWhileTooSmall(minCols, minRows)) {
-    EndScreen();
-    return StartResult::kLeft;
-  }
-  int cols = COLS;
-  int rows = LINES;
-  if (!TerminalSize(cols, rows)) {
-    cols = COLS;
-    rows = LINES;
-  }
-  TakeSize(cols, rows);
-  clearok(curscr, TRUE);
-  return StartResult::kStarted;
-}
-
-void EndScreen() {
-  if (!g_state.started) return;
-  g_state.started = false;
-  // Leave the screen blank in the terminal's own colours, cursor at the top.
-  curs_set(1);
-  werase(stdscr);
-  wnoutrefresh(stdscr);
-  if (g_state.input != nullptr) {
-    delwin(g_state.input);
-    g_state.input = nullptr;
-  }
-  doupdate();
-  mousemask(0, nullptr);
-  endwin();
-  if (Described(meta_on) && Described(meta_off)) putp(meta_off);
-  // A terminal without an alternate screen is left cleared, cursor home.
-  if (exit_ca_mode == nullptr && clear_screen != nullptr) putp(clear_screen);
-  // Curses saves and restores the cursor around scrolling a region, while the
-  // cursor is hidden; a terminal whose saved cursor holds its visibility, and
-  // shares it with the normal screen's, brings back a hidden cursor when the
-  // normal screen returns. Show it again there.
-  if (cursor_normal != nullptr) putp(cursor_normal);
-  fflush(stdout);
-  if (g_state.haveOriginalModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.originalModes);
-  RestoreUserSize();
-  RestoreConsoleFont();
-  detail::ReleaseSignals();
-  g_state.pending.clear();
-  g_state.hotRegions.clear();
-  g_state.decoder.reset();
+  return text;
 }
 
 bool ScreenStarted() {
-  return g_state.started;
+  return TheDisplay().side != nullptr;
 }
 int ScreenCols() {
-  return g_state.cols;
+  return TheDisplay().cols;
 }
 int ScreenRows() {
-  return g_state.rows;
-}
-bool HasColours() {
-  return has_colors();
+  return TheDisplay().rows;
 }
 
 KeyEvent ReadKey() {
-  if (!g_state.pending.empty()) {
-    CheckTermination();
-    const KeyEvent key = g_state.pending.front();
-    g_state.pending.pop_front();
+  Display& d = TheDisplay();
+  if (!d.pending.empty()) {
+    d.side->CheckTermination();
+    const KeyEvent key = d.pending.front();
+    d.pending.pop_front();
     return key;
   }
   Refresh();
-  KeyEvent key;
-  ReadTerminalKey(key, -1);
-  return key;
+  return NextKey();
 }
 
 bool InputPending() {
-  if (!g_state.pending.empty()) return true;
-  KeyEvent key;
-  if (ReadTerminalKey(key, 0)) {
-    g_state.pending.push_back(key);
+  Display& d = TheDisplay();
+  if (!d.pending.empty()) return true;
+  if (const auto key = d.side->NextKey(0)) {
+    d.pending.push_back(*key);
     return true;
   }
-  return false;
+  return !d.pending.empty();
 }
 
 void WaitForInput() {
-  if (!g_state.pending.empty()) return;
+  Display& d = TheDisplay();
+  if (!d.pending.empty()) return;
   Refresh();
-  KeyEvent key;
-  ReadTerminalKey(key, -1);
-  g_state.pending.push_back(key);
+  const KeyEvent key = NextKey();
+  d.pending.push_back(key);
 }
 
 void PushKey(KeyEvent key) {
-  g_state.pending.push_back(key);
+  TheDisplay().pending.push_back(key);
 }
 
 void WriteLineOutside(std::string_view line) {
-  if (!g_state.started) {
+  Display& d = TheDisplay();
+  if (d.side == nullptr) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     return;
   }
   Refresh();
-  def_prog_mode();
-  endwin();
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputs("\r\n", stdout);
-  std::fflush(stdout);
-  reset_prog_mode();
-  clearok(curscr, TRUE);
+  d.side->WriteLineOutside(line);
   Refresh();
 }
 
 void AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key) {
-  g_state.hotRegions.push_back({owner, row, firstCol, lastCol, key});
+  TheDisplay().hotRegions.push_back({owner, row, firstCol, lastCol, key});
 }
 
 void RemoveHotRegions(const void* owner) {
-  std::erase_if(g_state.hotRegions, [owner](const auto& region) { return region.owner == owner; });
+  std::erase_if(TheDisplay().hotRegions,
+                [owner](const HotRegion& region) { return region.owner == owner; });
 }
 
 KeyCode HotKeyAt(int row, int col) {
-  for (const auto& region : g_state.hotRegions) {
+  for (const HotRegion& region : TheDisplay().hotRegions) {
     if (region.row == row && col >= region.firstCol && col <= region.lastCol) return region.key;
   }
   return key::kNone;
 }
 
+Compositor& ScreenLayers() {
+  return TheDisplay().layers;
+}
+
 void Refresh() {
-  if (!g_state.started) return;
-  update_panels();
-  // A hidden cursor stays where the last change left it: no bytes to move it.
-  leaveok(newscr, g_state.cursor == CursorLook::kHidden ? TRUE : FALSE);
-  doupdate();
+  Display& d = TheDisplay();
+  if (d.side == nullptr || d.cols <= 0 || d.rows <= 0) return;
+  CellGrid& screen = d.composed;
+  if (screen.Cols() != d.cols || screen.Rows() != d.rows) screen = CellGrid(d.cols, d.rows);
+  d.layers.Compose(screen);
+  d.side->Present(screen, d.cursor == CursorLook::kHidden);
 }
 
 void SetCursorLook(CursorLook look) {
-  // Curses numbers the looks the same way and sends nothing when it stays.
-  if (g_state.started) curs_set(static_cast<int>(look));
-  g_state.cursor = look;
+  Display& d = TheDisplay();
+  if (d.side != nullptr) d.side->SetCursorLook(look);
+  d.cursor = look;
 }
 
 CursorLook CurrentCursorLook() {
-  return g_state.cursor;
+  return TheDisplay().cursor;
 }
 
 void HideCursor() {
@@ -626,7 +185,7 @@ void NormalCursor() {
 }
 
 void Beep() {
-  if (g_state.started) beep();
+  if (TheDisplay().side != nullptr) TheDisplay().side->Beep();
 }
 
 }  // namespace kalvor::ui

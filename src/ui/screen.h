@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ui/attribute.h"
+#include "ui/compositor.h"
 #include "ui/keys.h"
 
 namespace kalvor::ui {
@@ -57,6 +58,9 @@ void WriteLineOutside(std::string_view line);
 void AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key);
 void RemoveHotRegions(const void* owner);
 KeyCode HotKeyAt(int row, int col);
+
+// The layers the screen is made of: every window, field and note.
+Compositor& ScreenLayers();
 
 // Sends every pending change of the screen to the terminal.
 void Refresh();

@@ -2,10 +2,10 @@
 // long as the note lives.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "ui/attribute.h"
+#include "ui/compositor.h"
 
 namespace kalvor::ui {
 
@@ -13,13 +13,11 @@ class ScreenNote {
  public:
   // `row` and `col` are 1-based screen positions.
   ScreenNote(std::string_view text, int row, int col, Attr attr);
-  ~ScreenNote();
   ScreenNote(const ScreenNote&) = delete;
   ScreenNote& operator=(const ScreenNote&) = delete;
 
  private:
-  struct Curses;
-  std::unique_ptr<Curses> curses_;
+  Layer layer_;
 };
 
 }  // namespace kalvor::ui

@@ -30,16 +30,18 @@ struct CaughtSignal {
 // Every signal whose default action ends the program, and the resize signal.
 // The real-time signals, whose numbers are known only at run time, are given
 // back like the last group. SIGTSTP, SIGTTIN and SIGTTOU stop the program
-// rather than end it: curses gives the terminal back around a stop by SIGTSTP
-// and takes it again on resuming, and the other two only reach a program in
-// the background, which must leave the terminal alone.
+// rather than end it: the screen gives the terminal back around a stop by
+// SIGTSTP and takes it again on resuming, and the other two only reach a
+// program in the background, which must leave the terminal alone.
 constexpr CaughtSignal kCaught[] = {
     // Asking the program to end, in order, as Alt-X does.
     {SIGHUP, Catch::kRequest},
     {SIGINT, Catch::kRequest},
     {SIGTERM, Catch::kRequest},
-    // Not an end: the screen is drawn again at the new size.
+    // Not an end: the screen is drawn again at the new size, or given back
+    // for a stop and taken again.
     {SIGWINCH, Catch::kRequest},
+    {SIGTSTP, Catch::kRequest},
     // Faults, and signals nobody asked for: the program cannot go on.
     {SIGQUIT, Catch::kGiveBack},
     {SIGILL, Catch::kGiveBack},
@@ -140,7 +142,7 @@ void SetRequestTimer(long ms) {
 
 void OnRequest(int number) {
   const int savedErrno = errno;
-  if (number != SIGWINCH && g_ending == 0) {
+  if (number != SIGWINCH && number != SIGTSTP && g_ending == 0) {
     g_ending = number;
     SetRequestTimer(kRequestGraceMs);
   }
@@ -249,6 +251,20 @@ void ReleaseSignals() {
     sigaltstack(&g_stackBefore, nullptr);
     g_stackInstalled = false;
   }
+}
+
+void StopAsAsked() {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &byDefault, &ours);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace kalvor::ui::detail

@@ -9,9 +9,9 @@
 namespace kalvor::ui::detail {
 
 // Records how every signal is handled, then takes over those the screen
-// needs. SIGHUP, SIGINT and SIGTERM, which ask the program to end, and
-// SIGWINCH reach `onRequest`, which only notes them: they are acted on between
-// keys; a request to end not acted on within 0.4 seconds (the program waits
+// needs. SIGHUP, SIGINT and SIGTERM, which ask the program to end, SIGWINCH
+// and SIGTSTP reach `onRequest`, which only notes them: they are acted on
+// between keys; a request to end not acted on within 0.4 seconds (the program waits
 // in a write to a terminal that stopped reading) ends the program from a
 // timer, as the next group does, by the request's own signal. Every other
 // signal whose default action ends the program gives the terminal back in its
@@ -25,6 +25,11 @@ void CatchSignals(void (*onRequest)(int));
 // sets on standard input; nothing is written before this is called. The
 // strings must live until ReleaseSignals.
 void SetGiveBack(std::span<const char* const> strings, const termios* modes);
+
+// Stops the program as SIGTSTP does by default (not at all where the system
+// discards the stop, in a process group no shell controls), and takes the
+// signal again once the program continues.
+void StopAsAsked();
 
 // Handles every signal again as CatchSignals found it, also those a library
 // took over meanwhile: once the screen has ended, no handler of its own is

@@ -1,6 +1,6 @@
 // Framed windows placed by their interior, with titles, labels, a shadow and
-// an optional scroll bar. A window owns its curses objects: destroying it
-// takes it off the screen and shows again what it covered.
+// an optional scroll bar. A window is a layer of cells on the screen:
+// destroying it takes it off the screen and shows again what it covered.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/attribute.h"
+#include "ui/compositor.h"
 #include "ui/keys.h"
 
 namespace kalvor::ui {
@@ -48,7 +49,7 @@ class Window {
   virtual ~Window();
 
   // Whether the window could be built (it fits the screen).
-  bool Ok() const;
+  bool Ok() const { return ok_; }
   // From now on the window follows the screen's size: whenever it changes,
   // the window takes the box of `rule` for the new size, keeping what it
   // shows.
@@ -123,11 +124,10 @@ class Window {
     Attr attr;
     KeyCode key;
   };
-  struct Curses;
-
   void Build();
-  void BuildShadow();
-  void DrawShadow();
+  void PlaceShadow();
+  // Draws the interior and the frame into the window's cells.
+  void Draw();
   // Where a label lies on the frame, 0-based in the window; false when off it.
   bool LabelPlace(const Label& label, int& y, int& x) const;
   void RegisterLabelClicks();
@@ -144,7 +144,8 @@ class Window {
   long scrollPosition_ = 0;
   long scrollRange_ = 0;
   bool visible_ = false;
-  std::unique_ptr<Curses> curses_;
+  bool ok_ = false;
+  Layer layer_;
   ScreenRule rule_;
 
   friend void RefitWindows();

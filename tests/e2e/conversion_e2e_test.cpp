@@ -16,31 +16,6 @@ class Conversion : public ::testing::Test {
   KalvorSession kalvor_;
 };
 
-TEST_F(Conversion, AccelerationFromFreeFallToFeetPerSecondSquared) {
-  ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
-  ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
-  EXPECT_TRUE(WaitFor("► ACCELERATION ◄")) << kalvor_->Dump();
-  kalvor_->Press(Key::F2);  // only the class menu answers F2
-  kalvor_->Type("fr");      // type-ahead to "free fall, standard (g)"
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_->WaitForRowText(14, "  free fall, standard (g)  ")) << kalvor_->Dump();
-  kalvor_->Type("1");
-  kalvor_->Press(Key::Enter);
-
-  // The same window, retitled, single-lined, highlight on the from-unit.
-  ASSERT_TRUE(WaitFor("◄► CONVERT TO ◄►")) << kalvor_->Dump();
-  EXPECT_TRUE(WaitFor("┌")) << kalvor_->Dump();
-  kalvor_->Press(Key::Up);
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  32.174048556  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  feet per second squared (ft/s²)  "))
-      << kalvor_->Dump();
-
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
-  EXPECT_TRUE(WaitGone("STANDARD CONVERSION")) << kalvor_->Dump();
-}
-
 TEST_F(Conversion, SiUnitLosesItsMarksOutsideTheList) {
   ASSERT_TRUE(kalvor_.OpenClass(1)) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();

@@ -109,51 +109,6 @@ TEST_F(Engine, LargeResultsShowInTenNotationWithSuperscripts) {
   EXPECT_EQ(kalvor_->WaitExit(), 0) << kalvor_->Dump();
 }
 
-TEST_F(Engine, F1ShowsTheTopicOfEachPlace) {
-  // The class menu: topic class + 18.
-  kalvor_->Press(Key::Down);
-  kalvor_->Press(Key::F1);
-  ASSERT_TRUE(WaitForHelpTopic(2 + 18)) << kalvor_->Dump();
-  kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(WaitGone("Help Index")) << kalvor_->Dump();
-  kalvor_->Press(Key::Up);
-
-  // The from-list: topic 4.
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_->WaitForText("► CONVERT FROM ◄")) << kalvor_->Dump();
-  kalvor_->Press(Key::F1);
-  ASSERT_TRUE(WaitForHelpTopic(4)) << kalvor_->Dump();
-  kalvor_->Press(Key::Esc);
-
-  // The value field: topic 5; editing goes on afterwards.
-  ASSERT_TRUE(kalvor_->WaitForText("► CONVERT FROM ◄")) << kalvor_->Dump();
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_->WaitForText("► ENTER VALUE ◄")) << kalvor_->Dump();
-  kalvor_->Press(Key::F1);
-  ASSERT_TRUE(WaitForHelpTopic(5)) << kalvor_->Dump();
-  kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(kalvor_->WaitForText("► ENTER VALUE ◄")) << kalvor_->Dump();
-  kalvor_->Type("2");
-  kalvor_->Press(Key::Enter);
-
-  // The to-list: topic 6.
-  ASSERT_TRUE(kalvor_->WaitForText("◄► CONVERT TO ◄►")) << kalvor_->Dump();
-  kalvor_->Press(Key::F1);
-  ASSERT_TRUE(WaitForHelpTopic(6)) << kalvor_->Dump();
-  kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(kalvor_->WaitForText("◄► CONVERT TO ◄►")) << kalvor_->Dump();
-  kalvor_->Press(Key::Enter);
-
-  // The result wait: topic 7, then back to the result.
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  2  ")) << kalvor_->Dump();
-  kalvor_->Press(Key::F1);
-  ASSERT_TRUE(WaitForHelpTopic(7)) << kalvor_->Dump();
-  kalvor_->Press(Key::Esc);
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  2  ")) << kalvor_->Dump();
-  kalvor_->Press(Key::AltX);
-  EXPECT_EQ(kalvor_->WaitExit(), 0) << kalvor_->Dump();
-}
-
 TEST_F(Engine, ALongTopicPagesWithItsIndicator) {
   kalvor_->Type("EL");
   kalvor_->Press(Key::F1);

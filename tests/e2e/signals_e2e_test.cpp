@@ -114,6 +114,26 @@ TEST(Signals, AHangupOfTheTerminalEndsTheProgramBySighup) {
   }
 }
 
+TEST(Signals, AfterAStopTheScreenIsDrawnWhole) {
+  KalvorSession kalvor;
+  ASSERT_TRUE(kalvor.WaitForClassMenu()) << kalvor->Dump();
+  kalvor->Press(Key::Down);
+  ASSERT_TRUE(kalvor->WaitFor([&](const Terminal&) { return kalvor.Highlighted(5, 5); }))
+      << kalvor->Dump();
+  // No shell controls this program's process group, so the system discards
+  // the stop itself: the program gives the terminal back, goes on at once
+  // and takes the screen again, drawn whole, before or after the next key.
+  kill(kalvor->Pid(), SIGTSTP);
+  kalvor->Press(Key::Down);
+  EXPECT_TRUE(kalvor->WaitFor([&](const Terminal& t) {
+    return t.AltScreen() && kalvor.Highlighted(6, 5) && t.Text(1, 1, 1) == "╒" &&
+           t.Row(22).find("WORK") != std::string::npos &&
+           t.Row(25).find("Alt-X") != std::string::npos;
+  })) << kalvor->Dump();
+  kalvor->Press(Key::AltX);
+  EXPECT_EQ(kalvor->WaitExit(), 0) << kalvor->Dump();
+}
+
 TEST(Signals, TheScreenLeavesNoHandlerBehind) {
   // A handler left over (curses has one for SIGTSTP) would act on a terminal
   // that is no longer the program's: a Ctrl-Z during the exit hung it.

@@ -1,4 +1,5 @@
-// The temperature and material density screens, through the terminal.
+// The material density screen, through the terminal (temperature and the
+// density display are also journeys on the scripted terminal).
 #include <gtest/gtest.h>
 
 #include "kalvor_session.h"
@@ -9,42 +10,9 @@ namespace {
 class SpecialScreens : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(kalvor_.WaitForClassMenu()) << kalvor_->Dump(); }
-  // From the class menu: TEMPERATURE, from-scale by its initial, value, to-scale.
-  void ConvertTemperature(std::string_view from, std::string_view value, std::string_view to) {
-    ASSERT_TRUE(kalvor_.OpenClass(30, "TE")) << kalvor_->Dump();
-    ASSERT_TRUE(kalvor_->WaitForText("► TEMPERATURE ◄")) << kalvor_->Dump();
-    kalvor_->Type(from);
-    kalvor_->Press(Key::Enter);
-    ASSERT_TRUE(kalvor_->WaitForText("► ENTER VALUE ◄")) << kalvor_->Dump();
-    kalvor_->Type(value);
-    kalvor_->Press(Key::Enter);
-    ASSERT_TRUE(kalvor_->WaitForText("◄► CONVERT TO ◄►")) << kalvor_->Dump();
-    kalvor_->Type(to);
-    kalvor_->Press(Key::Enter);
-  }
 
   KalvorSession kalvor_;
 };
-
-TEST_F(SpecialScreens, TemperatureConvertsByItsFormulasAndShowsFourDecimals) {
-  ConvertTemperature("C", "100", "F");
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  212.0000  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  Fahrenheit (°F)  ")) << kalvor_->Dump();
-  // Black on light grey, not the result colour.
-  const Cell number = kalvor_->At(12, 40);
-  EXPECT_EQ(number.bg, kLightGrey);
-  EXPECT_EQ(number.fg, kBlack);
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
-
-  // The converted value is what the next entry starts from; below absolute
-  // zero is the floor, and the unit loses its marks.
-  ConvertTemperature("F", "-500", "k");
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  0.0000  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  kelvin (°K)  ")) << kalvor_->Dump();
-  kalvor_->Press(Key::AltX);
-  EXPECT_EQ(kalvor_->WaitExit(), 0);
-}
 
 TEST_F(SpecialScreens, MaterialDensityShowsFiveUnitsAndLeavesTheKeyToTheMenu) {
   kalvor_->Type("MAT");

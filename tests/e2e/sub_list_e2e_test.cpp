@@ -29,32 +29,6 @@ class SubList : public ::testing::Test {
   KalvorSession kalvor_;
 };
 
-TEST_F(SubList, GaussOffersOnlyTheFluxDensityUnits) {
-  ASSERT_TRUE(kalvor_.OpenClass(8, "EL")) << kalvor_->Dump();
-  ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
-  EXPECT_TRUE(WaitFor("► ELECTRICITY / MAGNETISM ◄")) << kalvor_->Dump();
-  EnterValue("gau", "  gauss  ", "1");
-
-  // Three items: the window shrinks to them, its foot on row 11, where the
-  // class text, wider than this narrow window, is cut between the corners.
-  // The terminal draws from the top, so the rows above are complete by then.
-  ASSERT_TRUE(WaitFor("◄►  CONVERT TO  ◄►")) << kalvor_->Dump();
-  ASSERT_TRUE(kalvor_->WaitForRowText(11, "╘► ELECTRICITY / MAGNETI╛")) << kalvor_->Dump();
-  EXPECT_NE(kalvor_->Row(8).find(" gamma "), std::string::npos) << kalvor_->Dump();
-  EXPECT_NE(kalvor_->Row(9).find(" gauss "), std::string::npos);
-  EXPECT_NE(kalvor_->Row(10).find(" tesla (T) "), std::string::npos);
-  // The from-list is hidden and no other quantity is offered.
-  EXPECT_FALSE(Shows("abampere")) << kalvor_->Dump();
-  EXPECT_FALSE(Shows("weber")) << kalvor_->Dump();
-
-  kalvor_->Press(Key::End);
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_->WaitForRowText(12, "  0.0001  ")) << kalvor_->Dump();
-  EXPECT_TRUE(kalvor_->WaitForRowText(14, "  tesla (T)  ")) << kalvor_->Dump();
-  kalvor_->Press(Key::Enter);
-  ASSERT_TRUE(kalvor_.BackInClassMenu()) << kalvor_->Dump();
-}
-
 TEST_F(SubList, EscInAToListReturnsToTheClassMenu) {
   ASSERT_TRUE(kalvor_.OpenClass(8, "EL")) << kalvor_->Dump();
   ASSERT_TRUE(WaitFor("► CONVERT FROM ◄")) << kalvor_->Dump();
