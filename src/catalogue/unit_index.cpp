@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/class_table.h"
+#include "catalogue/unit_names.h"
 
 namespace kalvor::catalogue {
 namespace {
@@ -25,11 +26,29 @@ std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
   return items;
 }
 
+// The aliases and stale symbols of the name tables, each on its entry. An
+// entry the tables name wrongly is left out here and fails the unit test of
+// the tables.
+void AddNames(engine::SearchIndex& index) {
+  const auto aliases = UnitAliases();
+  for (std::size_t place = 0; place < aliases.size(); ++place) {
+    const UnitAlias& alias = aliases[place];
+    if (const auto entry = EntryNamed(index, alias.classText, alias.unitText)) {
+      index.AddAlias(*entry, alias.name, static_cast<int>(place));
+    }
+  }
+  for (const StaleSymbol& stale : StaleSymbols()) {
+    if (const auto entry = EntryNamed(index, stale.classText, stale.unitText)) {
+      index.DemoteSymbol(*entry, stale.symbol);
+    }
+  }
+}
+
 engine::SearchIndex BuildIndex() {
   const auto table = ClassTable();
   std::vector<std::string_view> classTexts;
   for (const ConversionClass& conversion : table) classTexts.push_back(conversion.text);
-  engine::SearchIndex index(std::move(classTexts));
+  engine::SearchIndex index(std::move(classTexts), WordSpellings());
 
   std::vector<const engine::ScreenDescription*> listed;
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -70,10 +89,27 @@ engine::SearchIndex BuildIndex() {
       }
     }
   }
+  AddNames(index);
   return index;
 }
 
 }  // namespace
+
+std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::string_view classText,
+                                      std::string_view unitText) {
+  const auto classes = index.ClassTexts();
+  const auto item = std::ranges::find(classes, classText);
+  if (item == classes.end()) return std::nullopt;
+  const int classItem = static_cast<int>(item - classes.begin()) + 1;
+  const auto entries = index.Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].text == unitText && std::ranges::find(entries[i].classes, classItem) !=
+                                           entries[i].classes.end()) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
 
 const engine::SearchIndex& UnitIndex() {
   static const engine::SearchIndex index = BuildIndex();

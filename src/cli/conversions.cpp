@@ -39,6 +39,23 @@ std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
   return units;
 }
 
+std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
+                                                     long double value, engine::Notation notation) {
+  if (from.kind == EntryKind::kTemperatureScale) {
+    return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
+  }
+  return engine::Convert(*from.screen, from.item, toItem, value, notation);
+}
+
+// The result of a fixed value converted from an entry to an offered unit:
+// two pairs of units that give one result are one answer.
+std::optional<long double> ResultOf(const SearchEntry& from, int toItem) {
+  constexpr long double kProbe = 7.0L;
+  const auto result = ConvertEntry(from, toItem, kProbe, engine::Notation::kE);
+  if (!result || !result->Accepted()) return std::nullopt;
+  return result->value;
+}
+
 // A line of a table: a number text and the unit it is in.
 struct Row {
   std::string number;  // written out already
@@ -100,14 +117,6 @@ void AppendLine(std::string& out, std::string_view value, const SearchEntry& fro
     AppendOutputText(out, result.shown.unitText, style.charset);
   }
   out.push_back('\n');
-}
-
-std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
-                                                     long double value, engine::Notation notation) {
-  if (from.kind == EntryKind::kTemperatureScale) {
-    return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
-  }
-  return engine::Convert(*from.screen, from.item, toItem, value, notation);
 }
 
 // VALUE FROM: a row for every unit FROM converts to. The first step is
@@ -172,7 +181,7 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
   if (found == lookups_.end()) {
     found = lookups_
                 .emplace(std::move(key),
-                         FindUnits(catalogue::UnitIndex(), from, to, OfferedBy, style_.charset))
+                         FindUnits(catalogue::UnitIndex(), from, to, {OfferedBy, ResultOf}, style_.charset))
                 .first;
   }
   return found->second;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/search_text.h"
+
 namespace kalvor::engine {
 namespace {
 
-// A match with what orders it: its rank or distance, then its class; then
+// A match with what orders it: its level or distance, then its class; then
 // its place in the index, which is list order.
 struct Candidate {
   int key;
@@ -33,63 +35,162 @@ std::vector<SearchMatch> InOrder(const std::vector<Candidate>& candidates, int c
   return matches;
 }
 
+// The order of a match in Find: its level, and within the levels of words,
+// the texts that begin with what was typed first.
+int OrderKey(const NameMatch& match) {
+  const int level = static_cast<int>(match.level);
+  const bool later = match.level >= NameLevel::kWords && !match.beginning;
+  return level * 2 + (later ? 1 : 0);
+}
+
+bool Better(const NameMatch& a, const NameMatch& b) {
+  if (a.level != b.level) return a.level < b.level;
+  if (a.alias != b.alias) return a.alias < b.alias;
+  return a.full && !b.full;
+}
+
+// The lists that are not a screen's.
+constexpr char kScaleList = 's';
+constexpr char kMaterialList = 'm';
+
+const void* ListOf(const SearchEntry& entry) {
+  switch (entry.kind) {
+    case EntryKind::kUnit:
+      return entry.screen;
+    case EntryKind::kTemperatureScale:
+      return &kScaleList;
+    case EntryKind::kMaterial:
+      break;
+  }
+  return &kMaterialList;
+}
+
 }  // namespace
 
 std::string ListText(const SearchEntry& entry) {
   return ItemText(Unit{entry.text, entry.mark, 1});
 }
 
-SearchIndex::SearchIndex(std::vector<std::string_view> classTexts)
-    : classTexts_(std::move(classTexts)) {
-  classSpellings_.reserve(classTexts_.size());
-  for (const std::string_view text : classTexts_) classSpellings_.push_back(SearchSpelling(text));
+bool SameList(const SearchEntry& a, const SearchEntry& b) {
+  return ListOf(a) == ListOf(b);
 }
 
+SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
+                         std::span<const WordSpelling> spellings)
+    : classTexts_(std::move(classTexts)), spellings_(spellings) {}
+
+SearchIndex::~SearchIndex() = default;
+SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
+
 void SearchIndex::Add(SearchEntry entry) {
-  keys_.emplace_back(entry.text);
   entries_.push_back(std::move(entry));
+  keys_.emplace_back();
+}
+
+void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
+  aliases_.push_back({entry, name, place});
+  entries_[entry].preferred = true;
+  keys_[entry].reset();
+}
+
+void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
+  stale_.push_back({entry, symbol});
+  keys_[entry].reset();
 }
 
 std::string_view SearchIndex::ClassText(int item) const {
   return classTexts_[static_cast<std::size_t>(item - 1)];
 }
 
+const NameKey& SearchIndex::Key(std::size_t entry) const {
+  std::unique_ptr<NameKey>& key = keys_[entry];
+  if (!key) {
+    const SearchEntry& e = entries_[entry];
+    key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
+    for (const Alias& alias : aliases_) {
+      if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
+    }
+    for (const Stale& stale : stale_) {
+      if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
+    }
+  }
+  return *key;
+}
+
+NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) const {
+  NameKey key(text, false, spellings_);
+  for (const Alias& alias : aliases_) {
+    const SearchEntry& e = entries_[alias.entry];
+    if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
+  }
+  for (const Stale& stale : stale_) {
+    const SearchEntry& e = entries_[stale.entry];
+    if (SameList(e, from) && e.text == text) key.DemoteSymbol(stale.symbol);
+  }
+  return key;
+}
+
+Contender SearchIndex::ContenderOf(const SearchMatch& match) {
+  const SearchEntry& entry = *match.entry;
+  return {ListOf(entry), entry.text, entry.mark, entry.preferred, match.match};
+}
+
 std::vector<SearchMatch> SearchIndex::Find(std::string_view typed) const {
-  const SearchQuery query(typed);
+  const TypedName name(typed, spellings_);
+  // What was typed without the words of each class, where it names one.
+  std::vector<std::optional<TypedName>> without;
+  without.reserve(classTexts_.size());
+  for (const std::string_view classText : classTexts_) {
+    without.push_back(name.Without(classText, spellings_));
+  }
   std::vector<Candidate> candidates;
   candidates.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const SearchEntry& entry = entries_[i];
     if (entry.classes.empty()) continue;
-    int chosen = 0;
-    MatchRank rank = MatchRank::kAnywhere;
+    const NameKey& key = Key(i);
+    std::optional<NameMatch> best = key.Match(name);
+    int chosen = entry.classes.front();
     for (const int classItem : entry.classes) {
-      const std::string& classSpelling = classSpellings_[static_cast<std::size_t>(classItem - 1)];
-      const auto classRank = keys_[i].Rank(query, classSpelling);
-      if (!classRank) continue;
-      const bool named = entry.classes.size() > 1 && query.AnyWordIn(classSpelling);
-      if (chosen == 0 || named) {
+      const std::optional<TypedName>& rest = without[static_cast<std::size_t>(classItem - 1)];
+      if (!rest) continue;
+      const std::optional<NameMatch> named = key.Match(*rest);
+      // A class whose words were typed is the one it opens, at a match as good.
+      if (named && (!best || !Better(*best, *named))) {
+        best = named;
         chosen = classItem;
-        rank = *classRank;
+        break;
       }
-      if (named || entry.classes.size() == 1) break;
     }
-    if (chosen == 0) continue;
-    candidates.push_back({static_cast<int>(rank), {&entry, chosen, ClassText(chosen), rank}});
+    if (!best) continue;
+    candidates.push_back({OrderKey(*best), {&entry, chosen, ClassText(chosen), *best}});
   }
-  return InOrder(candidates, static_cast<int>(classTexts_.size()));
+  std::vector<SearchMatch> matches = InOrder(candidates, static_cast<int>(classTexts_.size()));
+  // The unit the best level is taken for comes first.
+  if (matches.size() > 1 && !name.Empty()) {
+    std::vector<Contender> contenders;
+    for (const SearchMatch& match : matches) {
+      if (match.match.level != matches.front().match.level) break;
+      contenders.push_back(ContenderOf(match));
+    }
+    const std::vector<std::size_t> left = BreakTie(contenders);
+    if (left.size() == 1 && left.front() > 0) {
+      std::rotate(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(left.front()),
+                  matches.begin() + static_cast<std::ptrdiff_t>(left.front()) + 1);
+    }
+  }
+  return matches;
 }
 
 std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_t count) const {
   const SearchQuery query(typed);
   std::vector<Candidate> candidates;
   candidates.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const SearchEntry& entry = entries_[i];
+  for (const SearchEntry& entry : entries_) {
     if (entry.classes.empty()) continue;
     const int classItem = entry.classes.front();
-    candidates.push_back({keys_[i].Distance(query),
-                          {&entry, classItem, ClassText(classItem), MatchRank::kAnywhere}});
+    candidates.push_back(
+        {SearchKey(entry.text).Distance(query), {&entry, classItem, ClassText(classItem), {}}});
   }
   std::vector<SearchMatch> nearest = InOrder(candidates, static_cast<int>(classTexts_.size()));
   if (nearest.size() > count) nearest.resize(count);

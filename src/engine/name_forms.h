@@ -1,0 +1,45 @@
+// The forms in which a typed name and a unit's text are compared. Both are
+// program text; each is brought to the same forms, so that what people type
+// (kWh, N m, ft lbf, meters, sq ft, U.S. as us) meets the catalogue's
+// spelling (kW∙h, N∙m, ft∙lbf, metre, square feet, U.S.). Pure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvor::engine {
+
+// A word as a unit text spells it, and as the resolver reads it: the texts'
+// misspellings and the words people use for others (sq for square).
+struct WordSpelling {
+  std::string_view written;    // small letters
+  std::string_view canonical;  // small letters
+};
+
+// The name or symbol without what may separate its parts: blanks, the dots
+// of a product (∙ · . *), hyphens and carets; superscripts as digits, µ as
+// u, Ω as ohm, and ° as "deg" or, with `dropDegree`, left out. Capitals are
+// kept.
+std::string CompactForm(std::string_view programText, bool dropDegree = false);
+
+// A compact form with its capitals folded and the common short forms of a
+// symbol's letters made one (lbs as lb, hr as h, sec as s).
+std::string FoldedForm(std::string_view compact);
+
+// The words of a text, each in small letters without dots or apostrophes,
+// its plural made singular, -er written -re (meter, liter), and the spellings
+// of `spellings` applied. Words are split at every character that is not a
+// letter or digit.
+std::vector<std::string> CanonicalWords(std::string_view programText,
+                                        std::span<const WordSpelling> spellings);
+
+// The words of a text as typed, in small letters: for a word begun but not
+// finished, and for a part inside a word.
+std::vector<std::string> RawWords(std::string_view programText);
+
+// Words joined by one blank.
+std::string Joined(const std::vector<std::string>& words);
+
+}  // namespace kalvor::engine

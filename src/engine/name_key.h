@@ -1,0 +1,122 @@
+// How well a typed name matches one unit's text, by levels, and which of
+// several equal matches is the unit meant. Pure: Find's ranking and the
+// command line's FROM and TO both come from here.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/name_forms.h"
+#include "engine/unit.h"
+
+namespace kalvor::engine {
+
+// The levels of a match, best first.
+enum class NameLevel : std::uint8_t {
+  kExact,   // the whole name, an alias or a symbol, capitals as typed
+  kFolded,  // the same with capitals folded, plurals and spellings made one
+  kWords,   // every typed word begins a word of the text (whole words for a material)
+  kInside,  // every typed word is somewhere inside the text: Find lists these, last
+};
+
+inline constexpr int kNoAlias = std::numeric_limits<int>::max();
+
+struct NameMatch {
+  NameLevel level = NameLevel::kInside;
+  int alias = kNoAlias;    // the place in the alias table of the alias that named it
+  bool full = false;       // the unit's whole text was typed
+  bool beginning = false;  // the text begins with what was typed
+};
+
+// What was typed (program text) in the forms it is compared in.
+class TypedName {
+ public:
+  TypedName(std::string_view programText, std::span<const WordSpelling> spellings);
+
+  bool Empty() const { return raw_.empty(); }
+  // What is left once the words of `classText` are taken out, when some
+  // typed word is a whole word of it and some other word is left.
+  std::optional<TypedName> Without(std::string_view classText,
+                                   std::span<const WordSpelling> spellings) const;
+  // Whether some typed word is a whole word of `classText`.
+  bool NamesClass(std::string_view classText) const;
+  // The typed words joined by one blank, in small letters.
+  std::string RawWhole() const { return Joined(raw_); }
+
+ private:
+  friend class NameKey;
+  std::string text_;
+  std::string exact_;
+  std::string folded_;
+  std::vector<std::string> canonical_;
+  std::string canonicalWhole_;
+  std::vector<std::string> raw_;
+};
+
+// A unit's text, or a material's name, in the forms it is compared in.
+class NameKey {
+ public:
+  // A material matches by its whole name or by whole words only.
+  NameKey(std::string_view programText, bool wholeWordsOnly,
+          std::span<const WordSpelling> spellings);
+
+  // A name the text lacks (program text), by its place in the alias table.
+  void AddAlias(std::string_view alias, int place, std::span<const WordSpelling> spellings);
+  // A symbol in the text that belongs to another unit: it still finds this
+  // one, as a word does, but is never an exact match.
+  void DemoteSymbol(std::string_view symbol);
+
+  std::optional<NameMatch> Match(const TypedName& typed) const;
+  // Whether an alias names it: the default variant of its name.
+  bool Named() const;
+
+  // The text's symbols, compacted: for the tests of the alias table.
+  std::vector<std::string> Symbols() const;
+
+ private:
+  struct Form {
+    std::string exact;
+    std::string folded;
+    int alias = kNoAlias;
+    bool full = false;
+    bool demoted = false;
+  };
+  void AddForm(std::string_view programText, int alias, bool full, bool symbol);
+
+  std::vector<Form> forms_;
+  // Canonical words joined: of the name outside parentheses, of the whole
+  // text (full), and of each alias.
+  struct Words {
+    std::string joined;
+    int alias = kNoAlias;
+    bool full = false;
+  };
+  std::vector<Words> names_;
+  std::vector<std::string> words_;     // canonical, of the whole text
+  std::vector<std::string> rawWords_;  // as written, small letters
+  std::string rawWhole_;
+  bool wholeWordsOnly_;
+};
+
+// One of several equal matches, as the tie between them is broken.
+struct Contender {
+  const void* list;  // the list it stands in
+  std::string_view text;
+  Mark mark;
+  bool preferred;  // the default variant of its name in its list
+  NameMatch match;
+};
+
+// The contenders left once the tie is broken, by index, in their order: the
+// ones named by the alias earliest in the table; then those whose whole
+// text was typed; then, all in one list, its SI unit, its default variant,
+// the one with the fewest groups in parentheses. More than one left means
+// the name is ambiguous.
+std::vector<std::size_t> BreakTie(std::span<const Contender> contenders);
+
+}  // namespace kalvor::engine
