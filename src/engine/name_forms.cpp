@@ -41,8 +41,12 @@ std::string_view FoldedRun(std::string_view run) {
 }
 
 std::string_view Spelled(std::string_view word, std::span<const WordSpelling> spellings) {
+  if (word.empty()) return word;
   for (const WordSpelling& spelling : spellings) {
-    if (spelling.written == word) return spelling.canonical;
+    if (spelling.written.size() == word.size() && spelling.written.front() == word.front() &&
+        spelling.written == word) {
+      return spelling.canonical;
+    }
   }
   return word;
 }
@@ -105,44 +109,85 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
+// Appends a byte of program text as a compact form writes it: nothing for
+// a separator or a mark.
+void PutCompact(std::string& out, unsigned char b, bool dropDegree, bool lower) {
+  if (b < 0x20) return;  // the marks of a list item
+  switch (b) {
+    case ' ':
+    case '\t':
+    case '.':
+    case '*':
+    case '-':
+    case '_':
+    case '^':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case kBullet:
+    case kMiddleDot:
+    case kNoBreakSpace:
+      return;
+    case kMicro:
+      out.push_back('u');
+      return;
+    case kOhm:
+      out.append("ohm");
+      return;
+    case kDegree:
+      if (!dropDegree) out.append("deg");
+      return;
+    default:
+      break;
+  }
+  const char c = ui::AsciiOf(b);
+  if (c != '-') out.push_back(lower ? Lower(c) : c);  // the superscript minus, as a typed one
+}
+
+// Whether a run of letters of the text folds (lbs, hr).
+bool HasFoldingRun(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IsLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    if (i - start <= 4) {
+      std::string lower(text.substr(start, i - start));
+      for (char& c : lower) c = Lower(c);
+      if (FoldedRun(lower) != lower) return true;
+    }
+  }
+  return false;
+}
+
+// The text with the short forms of its symbols' letters made one, each run
+// of letters as the text separates them (lbs/ft³ as lb/ft³).
+std::string FoldedRuns(std::string_view text) {
+  std::string folded;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IsLetter(text[i])) {
+      folded.push_back(text[i++]);
+      continue;
+    }
+    std::string letters;
+    while (i < text.size() && IsLetter(text[i])) letters.push_back(Lower(text[i++]));
+    folded.append(FoldedRun(letters));
+  }
+  return folded;
+}
+
 }  // namespace
 
 std::string CompactForm(std::string_view programText, bool dropDegree) {
   std::string out;
   out.reserve(programText.size() + 4);
   for (const char byte : programText) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b < 0x20) continue;  // the marks of a list item
-    switch (b) {
-      case ' ':
-      case '\t':
-      case '.':
-      case '*':
-      case '-':
-      case '_':
-      case '^':
-      case '(':
-      case ')':
-      case '[':
-      case ']':
-      case kBullet:
-      case kMiddleDot:
-      case kNoBreakSpace:
-        continue;
-      case kMicro:
-        out.push_back('u');
-        continue;
-      case kOhm:
-        out.append("ohm");
-        continue;
-      case kDegree:
-        if (!dropDegree) out.append("deg");
-        continue;
-      default:
-        break;
-    }
-    const char c = ui::AsciiOf(b);
-    if (c != '-') out.push_back(c);  // the superscript minus, as a typed one
+    PutCompact(out, static_cast<unsigned char>(byte), dropDegree, false);
   }
   return out;
 }
@@ -172,6 +217,71 @@ std::vector<std::string> CanonicalWords(std::string_view programText,
 
 std::vector<std::string> RawWords(std::string_view programText) {
   return Words(programText);
+}
+
+void SearchableForm(std::string_view programText, std::string& out) {
+  out.clear();
+  for (const char byte : programText) {
+    if (byte != '\'') PutCompact(out, static_cast<unsigned char>(byte), false, true);
+  }
+  if (!HasFoldingRun(programText)) return;
+  out.push_back('\n');
+  for (const char byte : FoldedRuns(programText)) {
+    if (byte != '\'') PutCompact(out, static_cast<unsigned char>(byte), false, true);
+  }
+}
+
+void BarredForm(std::string_view programText, std::string& out) {
+  out.clear();
+  // A bar where a name or symbol ends: at each parenthesis, and at ", " and
+  // " or " inside them.
+  const auto line = [&out](std::string_view text, bool dropDegree) {
+    if (!out.empty()) out.push_back('\n');
+    out.push_back('|');
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '(' || c == ')') {
+        depth += c == '(' ? 1 : -1;
+        out.push_back('|');
+      } else if (depth > 0 && c == ',') {
+        out.push_back('|');
+      } else if (depth > 0 && c == ' ' && text.substr(i).starts_with(" or ")) {
+        out.push_back('|');
+        i += 3;
+      } else {
+        PutCompact(out, static_cast<unsigned char>(c), dropDegree, true);
+      }
+    }
+    out.push_back('|');
+  };
+  line(programText, false);
+  if (programText.find(static_cast<char>(kDegree)) != std::string_view::npos) {
+    line(programText, true);
+  }
+  if (HasFoldingRun(programText)) line(FoldedRuns(programText), false);
+}
+
+void WordLine(std::string_view programText, std::string& out) {
+  out.assign(1, ' ');
+  for (const char byte : programText) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b == kMicro) {
+      out.push_back('u');
+    } else if (b == kOhm) {
+      out.append("ohm");
+    } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
+      continue;
+    } else {
+      const char c = ui::AsciiOf(b);
+      if (IsLetter(c) || IsDigit(c)) {
+        out.push_back(Lower(c));
+      } else if (out.back() != ' ') {
+        out.push_back(' ');
+      }
+    }
+  }
+  if (out.back() != ' ') out.push_back(' ');
 }
 
 std::string Joined(const std::vector<std::string>& words) {

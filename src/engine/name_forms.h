@@ -39,6 +39,23 @@ std::vector<std::string> CanonicalWords(std::string_view programText,
 // finished, and for a part inside a word.
 std::vector<std::string> RawWords(std::string_view programText);
 
+// A text in small letters with its separators, dots and apostrophes left
+// out, µ as u, Ω as ohm and ° as deg, then the same with its symbols'
+// letters folded, on two lines: a form in which every compact or folded
+// form of a part of the text is found as a part, for a quick test before
+// the text's forms are made.
+void SearchableForm(std::string_view programText, std::string& out);
+
+// The name and each symbol part of a text compacted in small letters, each
+// between two bars: |metre|m|. With ° also left out, and with the symbols'
+// letters folded, on further lines: every compact or folded form of a name
+// or symbol of the text is found in it between bars.
+void BarredForm(std::string_view programText, std::string& out);
+
+// The words of a text as typed (RawWords), each after a blank and the last
+// followed by one.
+void WordLine(std::string_view programText, std::string& out);
+
 // Words joined by one blank.
 std::string Joined(const std::vector<std::string>& words);
 

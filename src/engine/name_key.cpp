@@ -122,6 +122,68 @@ std::optional<TypedName> TypedName::Without(std::string_view classText,
   return without;
 }
 
+TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view> classTexts,
+                       std::span<const WordSpelling> spellings, bool wholeNames)
+    : all_(typed.Empty()), wholeNames_(wholeNames), compact_(typed.folded_) {
+  std::erase(compact_, '\'');
+  barred_ = "|" + compact_ + "|";
+  std::vector<std::string> classWords;
+  for (const std::string_view classText : classTexts) {
+    for (std::string& word : RawWords(classText)) classWords.push_back(std::move(word));
+  }
+  for (std::size_t i = 0; i < typed.raw_.size(); ++i) {
+    const std::string& raw = typed.raw_[i];
+    if (std::find(classWords.begin(), classWords.end(), raw) != classWords.end()) continue;
+    const std::string& canonical = typed.canonical_[i];
+    std::vector<std::string> forms = {raw, canonical};
+    // The -re of a canonical word may be an -er in the text, its -y an -ie.
+    if (canonical.size() >= 5 && (canonical.ends_with("tre") || canonical.ends_with("bre"))) {
+      std::string er = canonical;
+      std::swap(er[er.size() - 2], er[er.size() - 1]);
+      forms.push_back(std::move(er));
+    }
+    if (canonical.ends_with("y")) forms.push_back(canonical.substr(0, canonical.size() - 1) + "ie");
+    // The words the texts may spell it with.
+    for (const WordSpelling& spelling : spellings) {
+      const std::vector<std::string> same = CanonicalWords(spelling.written, spellings);
+      if (same.size() == 1 && same.front() == canonical) forms.emplace_back(spelling.written);
+    }
+    for (std::string& form : forms) std::erase(form, ' ');
+    words_.push_back(std::move(forms));
+  }
+}
+
+bool TypedProbe::MayMatch(std::string_view programText) const {
+  if (all_) return true;
+  if (wholeNames_) {
+    BarredForm(programText, searchable_);
+    if (searchable_.find(barred_) != std::string::npos) return true;
+    WordLine(programText, searchable_);
+    const std::string_view line = searchable_;
+    return std::all_of(words_.begin(), words_.end(), [line](const std::vector<std::string>& forms) {
+      return std::any_of(forms.begin(), forms.end(), [line](const std::string& form) {
+        const std::string start = " " + form;
+        for (auto at = line.find(start); at != std::string_view::npos;
+             at = line.find(start, at + 1)) {
+          const std::string_view rest = line.substr(at + start.size());
+          if (rest.starts_with(" ") || rest.starts_with("s ") || rest.starts_with("es ")) {
+            return true;
+          }
+        }
+        return false;
+      });
+    });
+  }
+  SearchableForm(programText, searchable_);
+  const std::string_view searchable = searchable_;
+  if (searchable.find(compact_) != std::string_view::npos) return true;
+  return std::all_of(words_.begin(), words_.end(), [searchable](const std::vector<std::string>& forms) {
+    return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& form) {
+      return searchable.find(form) != std::string_view::npos;
+    });
+  });
+}
+
 NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
                  std::span<const WordSpelling> spellings)
     : words_(CanonicalWords(programText, spellings)),

@@ -50,12 +50,37 @@ class TypedName {
 
  private:
   friend class NameKey;
+  friend class TypedProbe;
   std::string text_;
   std::string exact_;
   std::string folded_;
   std::vector<std::string> canonical_;
   std::string canonicalWhole_;
   std::vector<std::string> raw_;
+};
+
+// A quick test of a text, before its forms are made, that every text which
+// may match what was typed passes: its compact form a part of the text's
+// searchable form (engine/name_forms.h), or each typed word that is
+// no class's word, in one of the spellings it may stand for, a part of it.
+//
+// With `wholeNames`, the test is for the exact and folded levels alone, and
+// stronger: the compact form a whole name or symbol, or each word a whole
+// word (or its plural).
+class TypedProbe {
+ public:
+  TypedProbe(const TypedName& typed, std::span<const std::string_view> classTexts,
+             std::span<const WordSpelling> spellings, bool wholeNames);
+  // `programText` is the text of a unit or a material.
+  bool MayMatch(std::string_view programText) const;
+
+ private:
+  mutable std::string searchable_;  // reused, text after text
+  bool all_;
+  bool wholeNames_;
+  std::string compact_;
+  std::string barred_;  // the compact form between bars
+  std::vector<std::vector<std::string>> words_;
 };
 
 // A unit's text, or a material's name, in the forms it is compared in.

@@ -28,11 +28,8 @@ bool Blank(std::string_view typed) {
 // units, or only materials.
 std::vector<SearchMatch> Matches(const SearchIndex& index, std::string_view typed,
                                  bool materials) {
-  std::vector<SearchMatch> matches = index.Find(typed);
-  std::erase_if(matches, [materials](const SearchMatch& m) {
-    return (m.entry->kind == EntryKind::kMaterial) != materials ||
-           m.match.level > kPoorestTaken;
-  });
+  std::vector<SearchMatch> matches = materials ? index.FindMaterials(typed) : index.FindUnits(typed);
+  std::erase_if(matches, [](const SearchMatch& m) { return m.match.level > kPoorestTaken; });
   return matches;
 }
 

@@ -85,16 +85,19 @@ SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
 void SearchIndex::Add(SearchEntry entry) {
   entries_.push_back(std::move(entry));
   keys_.emplace_back();
+  named_.push_back(false);
 }
 
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
   aliases_.push_back({entry, name, place});
   entries_[entry].preferred = true;
+  named_[entry] = true;
   keys_[entry].reset();
 }
 
 void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
+  named_[entry] = true;
   keys_[entry].reset();
 }
 
@@ -107,11 +110,13 @@ const NameKey& SearchIndex::Key(std::size_t entry) const {
   if (!key) {
     const SearchEntry& e = entries_[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
-    for (const Alias& alias : aliases_) {
-      if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
-    }
-    for (const Stale& stale : stale_) {
-      if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
+    if (named_[entry]) {
+      for (const Alias& alias : aliases_) {
+        if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
+      }
+      for (const Stale& stale : stale_) {
+        if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
+      }
     }
   }
   return *key;
@@ -136,7 +141,28 @@ Contender SearchIndex::ContenderOf(const SearchMatch& match) {
 }
 
 std::vector<SearchMatch> SearchIndex::Find(std::string_view typed) const {
+  return Find(typed, Scope::kAll, false);
+}
+
+std::vector<SearchMatch> SearchIndex::FindUnits(std::string_view typed) const {
+  return FindBest(typed, Scope::kUnits);
+}
+
+std::vector<SearchMatch> SearchIndex::FindMaterials(std::string_view typed) const {
+  return FindBest(typed, Scope::kMaterials);
+}
+
+std::vector<SearchMatch> SearchIndex::FindBest(std::string_view typed, Scope scope) const {
+  std::vector<SearchMatch> best = Find(typed, scope, true);
+  std::erase_if(best, [](const SearchMatch& m) { return m.match.level > NameLevel::kFolded; });
+  if (!best.empty()) return best;
+  return Find(typed, scope, false);
+}
+
+std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
+                                           bool wholeNames) const {
   const TypedName name(typed, spellings_);
+  const TypedProbe probe(name, classTexts_, spellings_, wholeNames);
   // What was typed without the words of each class, where it names one.
   std::vector<std::optional<TypedName>> without;
   without.reserve(classTexts_.size());
@@ -148,6 +174,11 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const SearchEntry& entry = entries_[i];
     if (entry.classes.empty()) continue;
+    const bool material = entry.kind == EntryKind::kMaterial;
+    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
+      continue;
+    }
+    if (!named_[i] && !probe.MayMatch(entry.text)) continue;
     const NameKey& key = Key(i);
     std::optional<NameMatch> best = key.Match(name);
     int chosen = entry.classes.front();

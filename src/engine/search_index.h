@@ -70,6 +70,12 @@ class SearchIndex {
   // whose text begins with what was typed, then in class menu order and list
   // order. An empty query lists every entry in class menu order.
   std::vector<SearchMatch> Find(std::string_view typed) const;
+  // The best matches alone, among the units and scales only or the
+  // materials only: those of the exact and folded levels where there are
+  // some, else every match. Quicker than Find: the keys of the texts that
+  // cannot match at those levels are not made.
+  std::vector<SearchMatch> FindUnits(std::string_view typed) const;
+  std::vector<SearchMatch> FindMaterials(std::string_view typed) const;
 
   // The `count` entries nearest to what was typed, nearest first, ties in
   // class menu order: suggestions for a name that matches nothing.
@@ -83,6 +89,9 @@ class SearchIndex {
   static Contender ContenderOf(const SearchMatch& match);
 
  private:
+  enum class Scope { kAll, kUnits, kMaterials };
+  std::vector<SearchMatch> Find(std::string_view typed, Scope scope, bool wholeNames) const;
+  std::vector<SearchMatch> FindBest(std::string_view typed, Scope scope) const;
   std::string_view ClassText(int item) const;
   const NameKey& Key(std::size_t entry) const;
 
@@ -101,7 +110,9 @@ class SearchIndex {
   std::vector<SearchEntry> entries_;
   std::vector<Alias> aliases_;
   std::vector<Stale> stale_;
-  // Built on the first search, each key once.
+  std::vector<bool> named_;  // by entry: whether an alias or a stale symbol is on it
+  // Built when first needed, each once: a search makes the keys of only the
+  // entries that pass the quick test.
   mutable std::vector<std::unique_ptr<NameKey>> keys_;
 };
 
