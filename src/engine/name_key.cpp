@@ -107,9 +107,14 @@ std::optional<TypedName> TypedName::Without(std::string_view classText,
     const std::string_view word = words.substr(0, blank);
     words.remove_prefix(std::min(words.size(), blank + 1));
     if (word.empty()) continue;
+    // A class's word as a word of its own, not inside a group such as
+    // "(U.K., capacity)".
     const std::vector<std::string> raw = RawWords(word);
-    if (raw.size() == 1 && std::find(classWords.begin(), classWords.end(), raw.front()) !=
-                               classWords.end()) {
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (plain && raw.size() == 1 &&
+        std::find(classWords.begin(), classWords.end(), raw.front()) != classWords.end()) {
       taken = true;
       continue;
     }

@@ -188,6 +188,26 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
     for (const std::size_t i : BreakTie(toContenders)) left.push_back(*ofFrom[i]);
   }
 
+  // Of several FROM units, the one for which TO names a single unit: in
+  // "C F", Celsius to Fahrenheit rather than coulomb to one of the faradays.
+  if (fromsLeft.size() > 1) {
+    std::vector<Pair> single;
+    for (const SearchMatch& chosen : fromsLeft) {
+      const auto count = std::count_if(left.begin(), left.end(), [&](const Pair& pair) {
+        return pair.from.entry == chosen.entry;
+      });
+      if (count == 1) {
+        for (const Pair& pair : left) {
+          if (pair.from.entry == chosen.entry) single.push_back(pair);
+        }
+      }
+    }
+    if (single.size() == 1) {
+      left = std::move(single);
+      fromsLeft = {left.front().from};
+    }
+  }
+
   Resolution resolution;
   if (left.size() == 1 || OneResult(left, services)) {
     resolution.outcome = Outcome::kFound;

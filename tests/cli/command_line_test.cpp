@@ -148,14 +148,12 @@ TEST(CommandLineTest, NamesThatPickNoSingleUnit) {
        "  ACCELERATION: free fall, standard (g)\n"
        "  MASS: gram (g)\n",
        2},
-      {{"1", "mi", "km"},
+      // Variants of one name with no default: the long and the short.
+      {{"1", "cwt", "kg"},
        "",
-       "kalvor: 'mi' names several units:\n"
-       "  LENGTH: mile (mi) (international nautical)\n"
-       "  LENGTH: mile (mi) (U.K. nautical)\n"
-       "  LENGTH: mile (mi) (U.S. nautical)\n"
-       "  LENGTH: mile (mi) (international)\n"
-       "  LENGTH: mile (mi) (U.S. statute)\n",
+       "kalvor: 'cwt' names several units:\n"
+       "  MASS: hundredweight (cwt) (long)\n"
+       "  MASS: hundredweight (cwt) (short)\n",
        2},
       {{"1", "kg", "m"},
        "",

@@ -156,7 +156,8 @@ TEST_F(Find, TheLineAndTheListShareTheKeys) {
   ASSERT_TRUE(kalvor_->WaitForRowText(7, "│  No unit of any class matches.  ")) << kalvor_->Dump();
   kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Delete);
-  ASSERT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
+  // "gallon" is the U.S. liquid gallon, as on the command line.
+  ASSERT_TRUE(MatchIs("gallon (gal) (U.S. liquid)", "CAPACITY")) << kalvor_->Dump();
   EXPECT_TRUE(CursorAt(4, 11)) << kalvor_->Dump();
   for (int i = 0; i < 5; ++i) kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Backspace);  // "allon": inside the gallons' names
