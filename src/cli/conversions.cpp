@@ -6,6 +6,7 @@
 #include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "catalogue/unit_index.h"
+#include "catalogue/unit_pairs.h"
 #include "engine/conversion_core.h"
 #include "engine/number_parse.h"
 #include "ui/charset.h"
@@ -21,39 +22,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-// The units a from-entry converts to, in list order.
-std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
-  std::vector<OfferedUnit> units;
-  if (entry.kind == EntryKind::kTemperatureScale) {
-    for (const engine::TemperatureScale& scale : catalogue::kTemperatureScreen.scales) {
-      units.push_back({scale.text, scale.mark});
-    }
-  } else if (entry.kind == EntryKind::kUnit) {
-    const auto route = engine::RouteOf(*entry.screen, entry.item);
-    if (!route) return units;
-    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
-    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
-  }
-  return units;
-}
-
-std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
-                                                     long double value, engine::Notation notation) {
-  if (from.kind == EntryKind::kTemperatureScale) {
-    return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
-  }
-  return engine::Convert(*from.screen, from.item, toItem, value, notation);
-}
-
-// The result of a fixed value converted from an entry to an offered unit:
-// two pairs of units that give one result are one answer.
-std::optional<long double> ResultOf(const SearchEntry& from, int toItem) {
-  constexpr long double kProbe = 7.0L;
-  const auto result = ConvertEntry(from, toItem, kProbe, engine::Notation::kE);
-  if (!result || !result->Accepted()) return std::nullopt;
-  return result->value;
 }
 
 // A line of a table: a number text and the unit it is in.
@@ -181,7 +149,8 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
   if (found == lookups_.end()) {
     found = lookups_
                 .emplace(std::move(key),
-                         FindUnits(catalogue::UnitIndex(), from, to, {OfferedBy, ResultOf}, style_.charset))
+                         FindUnits(catalogue::UnitIndex(), from, to, catalogue::UnitPairServices(),
+                                   style_.charset))
                 .first;
   }
   return found->second;
@@ -197,7 +166,7 @@ Report Converter::Convert(std::string_view value, std::string_view from,
   if (!to) return Table(*units.from, *number, style_);
 
   Report report;
-  const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.notation);
+  const auto result = catalogue::ConvertEntry(*units.from, units.toItem, *number, style_.notation);
   if (!result) return report.Fail(kMisused, "no such conversion");
   if (!result->Accepted()) return report.Fail(kRefused, result->Message());
   AppendLine(report.out, Trimmed(value), *units.from, *result, style_);

@@ -192,6 +192,29 @@ std::string CompactForm(std::string_view programText, bool dropDegree) {
   return out;
 }
 
+std::string ProductForm(std::string_view programText) {
+  if (programText.find('/') != std::string_view::npos) return {};
+  std::vector<std::string> factors(1);
+  for (const char byte : programText) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b == ' ' || b == '.' || b == '*' || b == '-' || b == kBullet || b == kMiddleDot) {
+      if (!factors.back().empty()) factors.emplace_back();
+      continue;
+    }
+    PutCompact(factors.back(), b, false, true);
+  }
+  if (factors.back().empty()) factors.pop_back();
+  if (factors.size() < 2) return {};
+  for (std::string& factor : factors) factor = std::string(FoldedRun(factor));
+  std::sort(factors.begin(), factors.end());
+  std::string product;
+  for (const std::string& factor : factors) {
+    if (!product.empty()) product.push_back('.');
+    product.append(factor);
+  }
+  return product;
+}
+
 std::string FoldedForm(std::string_view compact) {
   std::string out;
   out.reserve(compact.size());

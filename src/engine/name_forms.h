@@ -24,6 +24,11 @@ struct WordSpelling {
 // kept.
 std::string CompactForm(std::string_view programText, bool dropDegree = false);
 
+// A product of symbols with its factors in one order, capitals folded:
+// lbf∙ft and ft lbf are both "ft.lbf". Empty for a text with a quotient or
+// with fewer than two factors.
+std::string ProductForm(std::string_view programText);
+
 // A compact form with its capitals folded and the common short forms of a
 // symbol's letters made one (lbs as lb, hr as h, sec as s).
 std::string FoldedForm(std::string_view compact);

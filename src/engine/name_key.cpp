@@ -85,6 +85,7 @@ TypedName::TypedName(std::string_view programText, std::span<const WordSpelling>
     : text_(programText),
       exact_(CompactForm(programText)),
       folded_(FoldedForm(exact_)),
+      product_(ProductForm(programText)),
       canonical_(CanonicalWords(programText, spellings)),
       canonicalWhole_(Joined(canonical_)),
       raw_(RawWords(programText)) {}
@@ -231,6 +232,7 @@ void NameKey::AddForm(std::string_view programText, int alias, bool full, bool /
     form.exact = CompactForm(programText, dropDegree);
     if (form.exact.empty()) continue;
     form.folded = FoldedForm(form.exact);
+    if (!dropDegree) form.product = ProductForm(programText);
     form.alias = alias;
     form.full = full;
     forms_.push_back(std::move(form));
@@ -276,6 +278,11 @@ std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {
       }
       const NameLevel level = form.exact == typed.exact_ ? NameLevel::kExact : NameLevel::kFolded;
       consider({level, form.alias, form.full, true});
+    }
+  }
+  for (const Form& form : forms_) {
+    if (!form.demoted && !typed.product_.empty() && form.product == typed.product_) {
+      consider({NameLevel::kFolded, form.alias, form.full, true});
     }
   }
   for (const Words& name : names_) {

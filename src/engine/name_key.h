@@ -38,7 +38,7 @@ class TypedName {
  public:
   TypedName(std::string_view programText, std::span<const WordSpelling> spellings);
 
-  bool Empty() const { return raw_.empty(); }
+  bool Empty() const { return raw_.empty() && exact_.empty(); }
   // What is left once the words of `classText` are taken out, when some
   // typed word is a whole word of it and some other word is left.
   std::optional<TypedName> Without(std::string_view classText,
@@ -54,6 +54,7 @@ class TypedName {
   std::string text_;
   std::string exact_;
   std::string folded_;
+  std::string product_;
   std::vector<std::string> canonical_;
   std::string canonicalWhole_;
   std::vector<std::string> raw_;
@@ -107,6 +108,7 @@ class NameKey {
   struct Form {
     std::string exact;
     std::string folded;
+    std::string product;  // a product's factors in one order
     int alias = kNoAlias;
     bool full = false;
     bool demoted = false;
