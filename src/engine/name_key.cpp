@@ -220,7 +220,8 @@ NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
     }
   }
   if (!groups.empty()) AddForm(programText, kNoAlias, true, false);
-  names_.push_back({Joined(CanonicalWords(nameView, spellings)), kNoAlias, groups.empty()});
+  nameWords_ = CanonicalWords(nameView, spellings);
+  names_.push_back({Joined(nameWords_), kNoAlias, groups.empty()});
   if (!groups.empty()) names_.push_back({Joined(words_), kNoAlias, true});
 }
 
@@ -294,7 +295,23 @@ std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {
   const bool beginning = rawWhole_.starts_with(typed.RawWhole());
   if (demotedHit ||
       AllWordsIn(typed.canonical_, typed.raw_, words_, rawWords_, wholeWordsOnly_)) {
-    return NameMatch{NameLevel::kWords, kNoAlias, false, beginning};
+    const bool covers =
+        !nameWords_.empty() &&
+        std::all_of(nameWords_.begin(), nameWords_.end(), [&](const std::string& word) {
+          return std::find(typed.canonical_.begin(), typed.canonical_.end(), word) !=
+                 typed.canonical_.end();
+        });
+    std::vector<std::string> untyped;
+    for (const std::string& word : words_) {
+      if (std::find(typed.canonical_.begin(), typed.canonical_.end(), word) ==
+              typed.canonical_.end() &&
+          std::find(untyped.begin(), untyped.end(), word) == untyped.end()) {
+        untyped.push_back(word);
+      }
+    }
+    // Counted only where the name was typed: a word begun is no measure.
+    const int count = covers ? static_cast<int>(untyped.size()) : std::numeric_limits<int>::max();
+    return NameMatch{NameLevel::kWords, kNoAlias, false, beginning, covers, count};
   }
   if (wholeWordsOnly_) return std::nullopt;
   for (const std::string& word : typed.raw_) {
@@ -319,6 +336,10 @@ std::vector<std::size_t> BreakTie(std::span<const Contender> contenders) {
   for (const std::size_t i : left) alias = std::min(alias, contenders[i].match.alias);
   if (alias != kNoAlias) narrow([alias](const Contender& c) { return c.match.alias == alias; });
   narrow([](const Contender& c) { return c.match.full; });
+  narrow([](const Contender& c) { return c.match.covers; });
+  int fewest = std::numeric_limits<int>::max();
+  for (const std::size_t i : left) fewest = std::min(fewest, contenders[i].match.untyped);
+  narrow([fewest](const Contender& c) { return c.match.untyped == fewest; });
   if (left.size() < 2) return left;
   const void* list = contenders[left.front()].list;
   if (!std::all_of(left.begin(), left.end(),
@@ -327,9 +348,9 @@ std::vector<std::size_t> BreakTie(std::span<const Contender> contenders) {
   }
   narrow([](const Contender& c) { return c.mark == Mark::kSi; });
   narrow([](const Contender& c) { return c.preferred; });
-  std::size_t fewest = Groups(contenders[left.front()].text);
-  for (const std::size_t i : left) fewest = std::min(fewest, Groups(contenders[i].text));
-  narrow([fewest](const Contender& c) { return Groups(c.text) == fewest; });
+  std::size_t plainest = Groups(contenders[left.front()].text);
+  for (const std::size_t i : left) plainest = std::min(plainest, Groups(contenders[i].text));
+  narrow([plainest](const Contender& c) { return Groups(c.text) == plainest; });
   return left;
 }
 

@@ -31,6 +31,8 @@ struct NameMatch {
   int alias = kNoAlias;    // the place in the alias table of the alias that named it
   bool full = false;       // the unit's whole text was typed
   bool beginning = false;  // the text begins with what was typed
+  bool covers = false;     // each word of the unit's name was typed (gallon in "US gallon")
+  int untyped = 0;         // where it covers: words of the text that were not typed
 };
 
 // What was typed (program text) in the forms it is compared in.
@@ -124,7 +126,8 @@ class NameKey {
     bool full = false;
   };
   std::vector<Words> names_;
-  std::vector<std::string> words_;     // canonical, of the whole text
+  std::vector<std::string> nameWords_;  // canonical, of the name outside parentheses
+  std::vector<std::string> words_;      // canonical, of the whole text
   std::vector<std::string> rawWords_;  // as written, small letters
   std::string rawWhole_;
   bool wholeWordsOnly_;
@@ -141,7 +144,8 @@ struct Contender {
 
 // The contenders left once the tie is broken, by index, in their order: the
 // ones named by the alias earliest in the table; then those whose whole
-// text was typed; then, all in one list, its SI unit, its default variant,
+// text was typed; then those whose name's words were all typed; then those
+// with the fewest words besides the typed ones; then, all in one list, its SI unit, its default variant,
 // the one with the fewest groups in parentheses. More than one left means
 // the name is ambiguous.
 std::vector<std::size_t> BreakTie(std::span<const Contender> contenders);
