@@ -130,6 +130,30 @@ TEST(CommandLineTest, TiesGoToTheUnitMeant) {
   for (const Case& c : cases) Check(c);
 }
 
+// Names as people type them: each of these once gave another unit with
+// exit status 0. The result line names the unit taken.
+TEST(CommandLineTest, NamesMeanTheUnitsMeant) {
+  const Case cases[] = {
+      {{"1", "eV", "J"}, "1 electronvolt = 1.60219000000 x 10⁻¹⁹ joule (J)\n", "", 0},
+      {{"1", "Ah", "C"}, "1 ampere hour (amp-hr) = 3600 coulomb (C)\n", "", 0},
+      {{"1", "day", "s"}, "1 day (d) (mean solar) = 86400 second (s)\n", "", 0},
+      {{"1", "ct", "g"}, "1 carat (c) (metric) = 0.2 gram (g)\n", "", 0},
+      {{"1", "Em", "m"}, "1 exametre (Em) = 1.00000000000 x 10¹⁸ metre (m)\n", "", 0},
+      {{"1", "km2", "sq mi"},
+       "1 square kilometres (km²) = 0.386102175 square miles (mi²) (international)\n",
+       "",
+       0},
+      {{"-t", "100", "F", "C"}, "37.7778\n", "", 0},
+      {{"-t", "60", "mph", "km/h"}, "96.560632275\n", "", 0},
+      {{"1", "gallon", "liter"}, "1 gallon (gal) (U.S. liquid) = 3.7854118 litre (L)\n", "", 0},
+      {{"-t", "5", "feet", "m"}, "1.524\n", "", 0},
+      {{"1", "oz", "ml"}, "1 ounce (oz) (U.S. fluid) = 29.57353 millilitre (mL)\n", "", 0},
+      {{"1", "µm", "nm"}, "1 micrometre (µm) = 1000 nanometre (nm)\n", "", 0},
+      {{"-t", "1", "kWh", "J"}, "3600000\n", "", 0},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST(CommandLineTest, RefusesAsTheProgramDoes) {
   const Case cases[] = {
       {{"-5", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
@@ -197,6 +221,32 @@ TEST(CommandLineTest, MaterialsAndLists) {
        "  MASS PER UNIT LENGTH\n"
        "  MASS PER UNIT TIME\n"
        "  MASS PER UNIT VOLUME\n",
+       2},
+      // A material by whole words only: several are listed, none is picked.
+      {{"--material", "stone"},
+       "",
+       "kalvor: 'stone' names several materials:\n"
+       "  MATERIAL DENSITY: Stone (basalt)\n"
+       "  MATERIAL DENSITY: Stone (bath)\n"
+       "  MATERIAL DENSITY: Stone (crushed)\n"
+       "  MATERIAL DENSITY: Stone (granite)\n"
+       "  MATERIAL DENSITY: Stone (Kentish rag)\n"
+       "  MATERIAL DENSITY: Stone (limestone)\n"
+       "  MATERIAL DENSITY: Stone (Portland)\n"
+       "  MATERIAL DENSITY: Stone (Purbeck)\n"
+       "  MATERIAL DENSITY: Stone (sandstone)\n"
+       "  MATERIAL DENSITY: Stone (traprock)\n"
+       "  and 1 more\n",
+       2},
+      // Wh is no word of Wheat.
+      {{"--material", "Wh"},
+       "",
+       "kalvor: no material is named 'Wh'; the closest are:\n"
+       "  MATERIAL DENSITY: Ash (European)\n"
+       "  MATERIAL DENSITY: Brewer's grain (wet)\n"
+       "  MATERIAL DENSITY: Clay (wet)\n"
+       "  MATERIAL DENSITY: Hops (wet)\n"
+       "  MATERIAL DENSITY: Hydrogen peroxide (6%)\n",
        2},
       {{"--version"}, std::string("kalvor ") + KALVOR_VERSION + "\n", "", 0},
   };
