@@ -460,9 +460,23 @@ void AddFindFigures(const std::string& what, const std::vector<FindSample>& samp
       Format("< %.1f ms (median)", kFindKeyCpuMs), used.median < kFindKeyCpuMs);
 }
 
+// Find in a large terminal: its window and list grow with the terminal, so
+// a key redraws the most.
+constexpr int kFindCols = 200;
+constexpr int kFindRows = 60;
+
 void FindFigures(const std::string& kalvor, int runs) {
-  KalvorRun run(kalvor);
-  run.ReadyAndSettled();
+  Options large;
+  large.cols = kFindCols;
+  large.rows = kFindRows;
+  KalvorRun run(kalvor, large);
+  Require(run.t.WaitFor(
+              [](const Terminal& x) {
+                return ScreenHas(x, " WORK ") && x.Row(x.Rows()).find("Alt-X") != std::string::npos;
+              },
+              kReadyTimeout),
+          run.t, "the class menu");
+  Settle(run.t, kQuiet, Clock::now());
   Terminal& t = run.t;
   t.Press(Key::F3);
   Require(t.WaitForText("► FIND UNIT ◄"), t, "the Find window");
@@ -797,8 +811,8 @@ int Run(int argc, char** argv) {
 
   std::fprintf(stderr, "keystrokes in Find\n");
   Section(
-      "2b. Keystroke in Find (F3): the line and the list follow the key; program time is the"
-      " processor time the program used meanwhile (/proc/<pid>/schedstat)");
+      "2b. Keystroke in Find (F3) in a 200x60 terminal: the line and the list follow the key;"
+      " program time is the processor time the program used meanwhile (/proc/<pid>/schedstat)");
   FindFigures(kalvor, runs);
 
   std::fprintf(stderr, "conversions\n");
