@@ -132,9 +132,11 @@ std::variant<FoundUnits, Report> FindUnits(const engine::SearchIndex& index, std
       return Report{}.Fail(kMisused, OutputText(found.from.front().entry->text, charset) +
                                          " is a material, not a unit: kalvor --material " +
                                          Quoted(from) + " shows its densities");
-    case Outcome::kSeveral:
-      return Several(from, found.from, charset,
-                     found.noneConverts ? " and none converts to " + Quoted(*to) : "");
+    case Outcome::kSeveral: {
+      std::string besides;
+      if (found.noneConverts) besides.append(" and none converts to ").append(Quoted(*to));
+      return Several(from, found.from, charset, besides);
+    }
     case Outcome::kSeveralTo: {
       const SearchMatch& unit = found.from.front();
       const std::vector<OfferedUnit> offered = services.offered(*unit.entry);

@@ -156,9 +156,10 @@ bool HasFoldingRun(std::string_view text) {
     const std::size_t start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
     if (i - start <= 4) {
-      std::string lower(text.substr(start, i - start));
-      for (char& c : lower) c = Lower(c);
-      if (FoldedRun(lower) != lower) return true;
+      char lower[4];
+      for (std::size_t k = start; k < i; ++k) lower[k - start] = Lower(text[k]);
+      const std::string_view run(lower, i - start);
+      if (FoldedRun(run) != run) return true;
     }
   }
   return false;

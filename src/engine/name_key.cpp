@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/charset.h"
+
 namespace kalvor::engine {
 namespace {
 
@@ -154,21 +156,50 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
       const std::vector<std::string> same = CanonicalWords(spelling.written, spellings);
       if (same.size() == 1 && same.front() == canonical) forms.emplace_back(spelling.written);
     }
-    for (std::string& form : forms) std::erase(form, ' ');
+    // Each after a blank: a word's start in a line of words.
+    for (std::string& form : forms) {
+      std::erase(form, ' ');
+      form.insert(form.begin(), ' ');
+    }
     words_.push_back(std::move(forms));
   }
+  // Every match begins, in the text, with the compact form's first character
+  // or with the first character of a form of the first typed word that is
+  // no class's word; with none such, any text may match.
+  if (all_ || words_.empty()) {
+    firsts_.fill(true);
+    return;
+  }
+  const auto first = [this](char c) { firsts_[static_cast<unsigned char>(c)] = true; };
+  if (!compact_.empty()) first(compact_.front());
+  for (const std::string& form : words_.front()) {
+    if (form.size() > 1) first(form[1]);
+  }
+}
+
+bool TypedProbe::MayBegin(std::string_view programText) const {
+  for (const char byte : programText) {
+    const auto b = static_cast<unsigned char>(byte);
+    char c = ui::AsciiOf(b);
+    if (b == 0xE6) c = 'u';  // µ
+    if (b == 0xEA) c = 'o';  // Ω
+    if (b == 0xF8) c = 'd';  // °, as deg
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (firsts_[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
 }
 
 bool TypedProbe::MayMatch(std::string_view programText) const {
   if (all_) return true;
+  if (!MayBegin(programText)) return false;
   if (wholeNames_) {
     BarredForm(programText, searchable_);
     if (searchable_.find(barred_) != std::string::npos) return true;
     WordLine(programText, searchable_);
     const std::string_view line = searchable_;
     return std::all_of(words_.begin(), words_.end(), [line](const std::vector<std::string>& forms) {
-      return std::any_of(forms.begin(), forms.end(), [line](const std::string& form) {
-        const std::string start = " " + form;
+      return std::any_of(forms.begin(), forms.end(), [line](const std::string& start) {
         for (auto at = line.find(start); at != std::string_view::npos;
              at = line.find(start, at + 1)) {
           const std::string_view rest = line.substr(at + start.size());
@@ -184,8 +215,8 @@ bool TypedProbe::MayMatch(std::string_view programText) const {
   const std::string_view searchable = searchable_;
   if (searchable.find(compact_) != std::string_view::npos) return true;
   return std::all_of(words_.begin(), words_.end(), [searchable](const std::vector<std::string>& forms) {
-    return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& form) {
-      return searchable.find(form) != std::string_view::npos;
+    return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& start) {
+      return searchable.find(std::string_view(start).substr(1)) != std::string_view::npos;
     });
   });
 }

@@ -3,6 +3,7 @@
 // command line's FROM and TO both come from here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -78,11 +79,18 @@ class TypedProbe {
   bool MayMatch(std::string_view programText) const;
 
  private:
+  // Whether a text holds a character that what was typed must begin with:
+  // the first test, before any form of the text is made.
+  bool MayBegin(std::string_view programText) const;
+
   mutable std::string searchable_;  // reused, text after text
+  std::array<bool, 256> firsts_{};  // the characters, small letters, digits and signs
   bool all_;
   bool wholeNames_;
   std::string compact_;
   std::string barred_;  // the compact form between bars
+  // For each typed word that is no class's word, the spellings it may
+  // stand for in a text, each after a blank.
   std::vector<std::vector<std::string>> words_;
 };
 

@@ -121,6 +121,10 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
   const NameLevel fromLimit = Limit(fromMatches);
   const NameLevel toLimit = Limit(toMatches);
   const TypedName toName(to, index.Spellings());
+  // TO among what each FROM offers: the quick test first, at the levels TO
+  // may take (a unit with an alias of its own is always looked at).
+  const TypedProbe toProbe(toName, index.ClassTexts(), index.Spellings(),
+                           toLimit <= NameLevel::kFolded);
   std::map<std::pair<const void*, const char*>, NameKey> keys;
   std::vector<Pair> pairs;
   for (const SearchMatch& candidate : fromMatches) {
@@ -129,6 +133,9 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
     const std::vector<OfferedName> offered = services.offered(*candidate.entry);
     const void* list = SearchIndex::ContenderOf(candidate).list;
     for (std::size_t i = 0; i < offered.size(); ++i) {
+      if (!toProbe.MayMatch(offered[i].text) && !index.Named(*candidate.entry, offered[i].text)) {
+        continue;
+      }
       auto key = keys.find({list, offered[i].text.data()});
       if (key == keys.end()) {
         key = keys.emplace(std::pair{list, offered[i].text.data()},

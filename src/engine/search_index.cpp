@@ -135,6 +135,15 @@ NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) 
   return key;
 }
 
+bool SearchIndex::Named(const SearchEntry& from, std::string_view text) const {
+  const auto on = [&](std::size_t entry) {
+    const SearchEntry& e = entries_[entry];
+    return SameList(e, from) && e.text == text;
+  };
+  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& a) { return on(a.entry); }) ||
+         std::any_of(stale_.begin(), stale_.end(), [&](const Stale& s) { return on(s.entry); });
+}
+
 Contender SearchIndex::ContenderOf(const SearchMatch& match) {
   const SearchEntry& entry = *match.entry;
   return {ListOf(entry), entry.text, entry.mark, entry.preferred, match.match};

@@ -51,7 +51,10 @@ constexpr std::size_t kClosest = 5;
 
 // The count of matches, on the window's frame.
 std::string CountText(std::size_t count) {
-  return " " + std::to_string(count) + (count == 1 ? " match " : " matches ");
+  std::string text(1, ' ');
+  text.append(std::to_string(count));
+  text.append(count == 1 ? " match " : " matches ");
+  return text;
 }
 
 // The no-match line, and under it the entries nearest to what was typed.

@@ -82,14 +82,16 @@ TEST(StartUp, TooLittleMemoryIsSaidAndEndsWithStatusOne) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit here allows";
 #else
-  // From a little under the program's own size up, until there is enough:
+  // From a little over the program's own size up, until there is enough:
   // every start-up either shows the menu or says what failed and ends with
   // status 1. (A program linked to shared libraries may not even load under
-  // the smallest limits; the loader says so.)
+  // the smallest limits; the loader says so. A static one just under its
+  // size is mapped but its C library cannot start, before the program's
+  // own code runs: the first limit is above that.)
   const ProgramCopy copy(KALVOR_BINARY);
   bool menu = false;
   int failures = 0;
-  for (int kilobytes = 2304; !menu && kilobytes <= 65536; kilobytes += 32) {
+  for (int kilobytes = 2320; !menu && kilobytes <= 65536; kilobytes += 8) {
     SCOPED_TRACE("ulimit -v " + std::to_string(kilobytes));
     Terminal kalvor({"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\"",
                      copy.Path()});
