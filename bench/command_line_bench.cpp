@@ -228,9 +228,10 @@ int main(int argc, char** argv) {
               cc.median, cc.min, cc.max);
   std::printf("  kalvor --version, processor time     median %6.3f ms  min %6.3f  max %6.3f\n",
               vc.median, vc.min, vc.max);
-  std::printf("  conversion / --version, medians      %6.2f"
-              "   target <= %.1f: %s\n",
-              ratio, kProcessTimeRatio, Verdict(ratio <= kProcessTimeRatio));
+  std::printf(
+      "  conversion / --version, medians      %6.2f"
+      "   target <= %.1f: %s\n",
+      ratio, kProcessTimeRatio, Verdict(ratio <= kProcessTimeRatio));
   std::printf("  batch of %d lines (kalvor -t -)    median %6.1f ms  min %6.1f  max %6.1f\n",
               kBatchLines, b.median, b.min, b.max);
   std::printf(

@@ -103,8 +103,8 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
   const int classItem = static_cast<int>(item - classes.begin()) + 1;
   const auto entries = index.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].text == unitText && std::ranges::find(entries[i].classes, classItem) !=
-                                           entries[i].classes.end()) {
+    if (entries[i].text == unitText &&
+        std::ranges::find(entries[i].classes, classItem) != entries[i].classes.end()) {
       return i;
     }
   }

@@ -148,9 +148,8 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
   auto found = lookups_.find(key);
   if (found == lookups_.end()) {
     found = lookups_
-                .emplace(std::move(key),
-                         FindUnits(catalogue::UnitIndex(), from, to, catalogue::UnitPairServices(),
-                                   style_.charset))
+                .emplace(std::move(key), FindUnits(catalogue::UnitIndex(), from, to,
+                                                   catalogue::UnitPairServices(), style_.charset))
                 .first;
   }
   return found->second;

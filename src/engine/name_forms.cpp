@@ -32,7 +32,7 @@ std::string_view FoldedRun(std::string_view run) {
     std::string_view written;
     std::string_view as;
   };
-  static constexpr Same kSame[] = {{"lbs", "lb"}, {"hr", "h"},  {"hrs", "h"},
+  static constexpr Same kSame[] = {{"lbs", "lb"}, {"hr", "h"},   {"hrs", "h"},
                                    {"sec", "s"},  {"secs", "s"}, {"mins", "min"}};
   for (const Same& same : kSame) {
     if (run == same.written) return same.as;

@@ -214,11 +214,12 @@ bool TypedProbe::MayMatch(std::string_view programText) const {
   SearchableForm(programText, searchable_);
   const std::string_view searchable = searchable_;
   if (searchable.find(compact_) != std::string_view::npos) return true;
-  return std::all_of(words_.begin(), words_.end(), [searchable](const std::vector<std::string>& forms) {
-    return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& start) {
-      return searchable.find(std::string_view(start).substr(1)) != std::string_view::npos;
-    });
-  });
+  return std::all_of(
+      words_.begin(), words_.end(), [searchable](const std::vector<std::string>& forms) {
+        return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& start) {
+          return searchable.find(std::string_view(start).substr(1)) != std::string_view::npos;
+        });
+      });
 }
 
 NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
@@ -271,8 +272,7 @@ void NameKey::AddForm(std::string_view programText, int alias, bool full, bool /
   }
 }
 
-void NameKey::AddAlias(std::string_view alias, int place,
-                       std::span<const WordSpelling> spellings) {
+void NameKey::AddAlias(std::string_view alias, int place, std::span<const WordSpelling> spellings) {
   AddForm(alias, place, false, false);
   names_.push_back({Joined(CanonicalWords(alias, spellings)), place, false});
 }
@@ -324,8 +324,7 @@ std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {
   }
   if (best) return best;
   const bool beginning = rawWhole_.starts_with(typed.RawWhole());
-  if (demotedHit ||
-      AllWordsIn(typed.canonical_, typed.raw_, words_, rawWords_, wholeWordsOnly_)) {
+  if (demotedHit || AllWordsIn(typed.canonical_, typed.raw_, words_, rawWords_, wholeWordsOnly_)) {
     const bool covers =
         !nameWords_.empty() &&
         std::all_of(nameWords_.begin(), nameWords_.end(), [&](const std::string& word) {

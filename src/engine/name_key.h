@@ -136,7 +136,7 @@ class NameKey {
   std::vector<Words> names_;
   std::vector<std::string> nameWords_;  // canonical, of the name outside parentheses
   std::vector<std::string> words_;      // canonical, of the whole text
-  std::vector<std::string> rawWords_;  // as written, small letters
+  std::vector<std::string> rawWords_;   // as written, small letters
   std::string rawWhole_;
   bool wholeWordsOnly_;
 };
@@ -153,9 +153,9 @@ struct Contender {
 // The contenders left once the tie is broken, by index, in their order: the
 // ones named by the alias earliest in the table; then those whose whole
 // text was typed; then those whose name's words were all typed; then those
-// with the fewest words besides the typed ones; then, all in one list, its SI unit, its default variant,
-// the one with the fewest groups in parentheses. More than one left means
-// the name is ambiguous.
+// with the fewest words besides the typed ones; then, all in one list, its SI unit, its default
+// variant, the one with the fewest groups in parentheses. More than one left means the name is
+// ambiguous.
 std::vector<std::size_t> BreakTie(std::span<const Contender> contenders);
 
 }  // namespace kalvor::engine

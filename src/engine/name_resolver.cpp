@@ -26,9 +26,9 @@ bool Blank(std::string_view typed) {
 
 // The index's matches for what was typed that the command line may take:
 // units, or only materials.
-std::vector<SearchMatch> Matches(const SearchIndex& index, std::string_view typed,
-                                 bool materials) {
-  std::vector<SearchMatch> matches = materials ? index.FindMaterials(typed) : index.FindUnits(typed);
+std::vector<SearchMatch> Matches(const SearchIndex& index, std::string_view typed, bool materials) {
+  std::vector<SearchMatch> matches =
+      materials ? index.FindMaterials(typed) : index.FindUnits(typed);
   std::erase_if(matches, [](const SearchMatch& m) { return m.match.level > kPoorestTaken; });
   return matches;
 }
@@ -168,7 +168,8 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
 
   // The best levels, then FROM's tie broken, then TO's for each FROM left.
   int best = Score(pairs.front().from.match.level, pairs.front().toMatch.level);
-  for (const Pair& pair : pairs) best = std::min(best, Score(pair.from.match.level, pair.toMatch.level));
+  for (const Pair& pair : pairs)
+    best = std::min(best, Score(pair.from.match.level, pair.toMatch.level));
   std::erase_if(pairs, [best](const Pair& pair) {
     return Score(pair.from.match.level, pair.toMatch.level) != best;
   });
@@ -190,7 +191,8 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
     for (const Pair& pair : pairs) {
       if (pair.from.entry != chosen.entry) continue;
       ofFrom.push_back(&pair);
-      toContenders.push_back({chosen.entry, pair.to.text, pair.to.mark, pair.toPreferred, pair.toMatch});
+      toContenders.push_back(
+          {chosen.entry, pair.to.text, pair.to.mark, pair.toPreferred, pair.toMatch});
     }
     for (const std::size_t i : BreakTie(toContenders)) left.push_back(*ofFrom[i]);
   }

@@ -140,7 +140,8 @@ bool SearchIndex::Named(const SearchEntry& from, std::string_view text) const {
     const SearchEntry& e = entries_[entry];
     return SameList(e, from) && e.text == text;
   };
-  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& a) { return on(a.entry); }) ||
+  return std::any_of(aliases_.begin(), aliases_.end(),
+                     [&](const Alias& a) { return on(a.entry); }) ||
          std::any_of(stale_.begin(), stale_.end(), [&](const Stale& s) { return on(s.entry); });
 }
 

@@ -63,7 +63,8 @@ void FilterList::ShowMatches() {
   list_->Hide();
   // The no-match text, a line a row, over what the list left.
   const std::string blank(static_cast<std::size_t>(std::max(0, box.Width() - 2)), ' ');
-  for (int row = 4; row <= box.Height(); ++row) frame_.WriteAt(blank, row, 2, frame_.Colours().text);
+  for (int row = 4; row <= box.Height(); ++row)
+    frame_.WriteAt(blank, row, 2, frame_.Colours().text);
   std::string_view lines = noMatch_;
   for (int row = 4; row <= box.Height() && !lines.empty(); ++row) {
     const std::size_t end = std::min(lines.find('\n'), lines.size());

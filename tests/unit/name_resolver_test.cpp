@@ -1,5 +1,7 @@
 // Typed names and the units they must give, checked by the unit each
 // resolves to (its list and its text), not by the resolver's inner levels.
+#include "engine/name_resolver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "catalogue/unit_index.h"
 #include "catalogue/unit_names.h"
 #include "catalogue/unit_pairs.h"
-#include "engine/name_resolver.h"
 #include "ui/charset.h"
 
 namespace kalvor::engine {
@@ -160,8 +161,7 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"mg/L", "g/L", "CONCENTRATION", "milligram per litre (mg/L)", "grams per litre (g/L)"},
       {"µg/mL", "mg/L", "CONCENTRATION", "microgram per millilitre (µg/µL)",
        "milligram per litre (mg/L)"},
-      {"cP", "Pa s", "VISCOSITY", "centipoise (cP) (dynamic viscosity)",
-       "pascal second (Pa∙s)"},
+      {"cP", "Pa s", "VISCOSITY", "centipoise (cP) (dynamic viscosity)", "pascal second (Pa∙s)"},
       {"cSt", "m2/s", "VISCOSITY", "centistokes (cst) (kinematic viscosity)",
        "square metre per second (m²/s)"},
       {"rpm", "rad/s", "VELOCITY", "revolutions per minute (rpm or r/min)",
@@ -259,12 +259,12 @@ TEST(NameResolverTest, AmbiguousAndUnknownNames) {
     Outcome outcome;
   };
   const Open cases[] = {
-      {"g", "", Outcome::kSeveral},         // free fall or gram
-      {"cwt", "kg", Outcome::kSeveral},     // long or short
-      {"C", "", Outcome::kSeveral},         // coulomb or Celsius
+      {"g", "", Outcome::kSeveral},      // free fall or gram
+      {"cwt", "kg", Outcome::kSeveral},  // long or short
+      {"C", "", Outcome::kSeveral},      // coulomb or Celsius
       {"zzqx", "", Outcome::kUnknown},
-      {"cc", "", Outcome::kFound},          // not ACCELERATION's letters
-      {"gold", "kg", Outcome::kMaterial},   // a material, not a unit
+      {"cc", "", Outcome::kFound},           // not ACCELERATION's letters
+      {"gold", "kg", Outcome::kMaterial},    // a material, not a unit
       {"kg", "m", Outcome::kCannotConvert},  // m is the metre, not a mass unit
       {"m", "zzqx", Outcome::kUnknownTo},
       // A part inside a word is Find's, never the command line's.
@@ -272,10 +272,9 @@ TEST(NameResolverTest, AmbiguousAndUnknownNames) {
   };
   for (const Open& c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << c.from << "' to '" << c.to << "'");
-    const Resolution found =
-        c.to.empty() ? ResolveUnit(Index(), Program(c.from))
-                     : ResolvePair(Index(), Program(c.from), Program(c.to),
-                                   catalogue::UnitPairServices());
+    const Resolution found = c.to.empty() ? ResolveUnit(Index(), Program(c.from))
+                                          : ResolvePair(Index(), Program(c.from), Program(c.to),
+                                                        catalogue::UnitPairServices());
     EXPECT_EQ(found.outcome, c.outcome) << Candidates(found);
   }
 }
@@ -302,8 +301,7 @@ TEST(NameResolverTest, MaterialsByWholeNamesAndWords) {
 TEST(NameResolverTest, TheNameTablesNameExistingUnits) {
   for (const catalogue::UnitAlias& alias : catalogue::UnitAliases()) {
     EXPECT_TRUE(catalogue::EntryNamed(Index(), alias.classText, alias.unitText))
-        << ui::ToUtf8(alias.name) << ": " << alias.classText << ", "
-        << ui::ToUtf8(alias.unitText);
+        << ui::ToUtf8(alias.name) << ": " << alias.classText << ", " << ui::ToUtf8(alias.unitText);
   }
   for (const catalogue::StaleSymbol& stale : catalogue::StaleSymbols()) {
     const auto entry = catalogue::EntryNamed(Index(), stale.classText, stale.unitText);
