@@ -188,7 +188,9 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
       continue;
     }
-    if (!named_[i] && !probe.MayMatch(entry.text)) continue;
+    // The quick test spares making keys; once a key is made, matching it is
+    // quicker than the test (Find, key after key).
+    if (!keys_[i] && !named_[i] && !probe.MayMatch(entry.text)) continue;
     const NameKey& key = Key(i);
     std::optional<NameMatch> best = key.Match(name);
     int chosen = entry.classes.front();

@@ -82,7 +82,8 @@ std::optional<FoundUnit> FindUnit() {
     matches = index.Find(line);
     if (window != nullptr) {
       window->Frame().ReplaceTitle(countTitle, CountText(matches.size()));
-      window->SetNoMatchText(NoMatchText(index, line, itemWidth - 1));
+      // The closest entries are looked for only while nothing matches.
+      if (matches.empty()) window->SetNoMatchText(NoMatchText(index, line, itemWidth - 1));
     }
     return static_cast<int>(matches.size());
   };
