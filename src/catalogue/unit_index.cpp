@@ -100,13 +100,10 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
   const auto classes = index.ClassTexts();
   const auto item = std::ranges::find(classes, classText);
   if (item == classes.end()) return std::nullopt;
-  const int classItem = static_cast<int>(item - classes.begin()) + 1;
+  const auto [first, end] = index.ClassEntries(static_cast<int>(item - classes.begin()) + 1);
   const auto entries = index.Entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].text == unitText &&
-        std::ranges::find(entries[i].classes, classItem) != entries[i].classes.end()) {
-      return i;
-    }
+  for (std::size_t i = first; i < end; ++i) {
+    if (entries[i].text == unitText) return i;
   }
   return std::nullopt;
 }

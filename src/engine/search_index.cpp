@@ -77,12 +77,20 @@ bool SameList(const SearchEntry& a, const SearchEntry& b) {
 
 SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
                          std::span<const WordSpelling> spellings)
-    : classTexts_(std::move(classTexts)), spellings_(spellings) {}
+    : classTexts_(std::move(classTexts)),
+      classEntries_(classTexts_.size(), {0, 0}),
+      spellings_(spellings) {}
 
 SearchIndex::~SearchIndex() = default;
 SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
 
 void SearchIndex::Add(SearchEntry entry) {
+  const std::size_t at = entries_.size();
+  for (const int classItem : entry.classes) {
+    auto& run = classEntries_[static_cast<std::size_t>(classItem - 1)];
+    if (run.first == run.second) run.first = at;
+    run.second = at + 1;
+  }
   entries_.push_back(std::move(entry));
   keys_.emplace_back();
   named_.push_back(false);
@@ -99,6 +107,10 @@ void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
   named_[entry] = true;
   keys_[entry].reset();
+}
+
+std::pair<std::size_t, std::size_t> SearchIndex::ClassEntries(int classItem) const {
+  return classEntries_[static_cast<std::size_t>(classItem - 1)];
 }
 
 std::string_view SearchIndex::ClassText(int item) const {

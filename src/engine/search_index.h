@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ class SearchIndex {
   void DemoteSymbol(std::size_t entry, std::string_view symbol);
 
   std::span<const SearchEntry> Entries() const { return entries_; }
+  // The entries of class menu item `classItem`'s list: one run of the
+  // entries, [first, second).
+  std::pair<std::size_t, std::size_t> ClassEntries(int classItem) const;
   std::span<const std::string_view> ClassTexts() const { return classTexts_; }
   std::span<const WordSpelling> Spellings() const { return spellings_; }
 
@@ -109,6 +113,7 @@ class SearchIndex {
   };
 
   std::vector<std::string_view> classTexts_;
+  std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
   std::span<const WordSpelling> spellings_;
   std::vector<SearchEntry> entries_;
   std::vector<Alias> aliases_;
