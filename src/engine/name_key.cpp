@@ -151,10 +151,10 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
       forms.push_back(std::move(er));
     }
     if (canonical.ends_with("y")) forms.push_back(canonical.substr(0, canonical.size() - 1) + "ie");
-    // The words the texts may spell it with.
+    // The words the texts may spell it with (the table's own spellings are
+    // canonical).
     for (const WordSpelling& spelling : spellings) {
-      const std::vector<std::string> same = CanonicalWords(spelling.written, spellings);
-      if (same.size() == 1 && same.front() == canonical) forms.emplace_back(spelling.written);
+      if (spelling.canonical == canonical) forms.emplace_back(spelling.written);
     }
     // Each after a blank: a word's start in a line of words.
     for (std::string& form : forms) {
@@ -175,17 +175,65 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
   for (const std::string& form : words_.front()) {
     if (form.size() > 1) first(form[1]);
   }
+  // And with their first two characters side by side, where each has two
+  // (a product's factors may come in another order: not for one).
+  const auto pair = [](char a, char b) {
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(a) << 8) |
+                                      static_cast<unsigned char>(b));
+  };
+  std::vector<std::uint16_t> pairs;
+  if (compact_.size() < 2 || !typed.product_.empty()) return;
+  pairs.push_back(pair(compact_[0], compact_[1]));
+  for (const std::string& form : words_.front()) {
+    if (form.size() < 3) return;
+    pairs.push_back(pair(form[1], form[2]));
+  }
+  pairs_ = std::move(pairs);
 }
 
+// Each byte of program text as the character a form of it may begin with:
+// small letters, superscripts as digits, µ as u, Ω as o (ohm), ° as d (deg).
+constexpr std::array<unsigned char, 256> kBeginsAs = [] {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    char c = ui::AsciiOf(static_cast<unsigned char>(b));
+    if (b == 0xE6) c = 'u';
+    if (b == 0xEA) c = 'o';
+    if (b == 0xF8) c = 'd';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    table[b] = static_cast<unsigned char>(c);
+  }
+  return table;
+}();
+
+// Whether a byte stands between the parts of a name, as a compact form
+// leaves it out.
+constexpr std::array<bool, 256> kBetween = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t b = 0; b < 0x20; ++b) table[b] = true;
+  for (const char c : std::string_view(" \t.*-_^()[]'"))
+    table[static_cast<unsigned char>(c)] = true;
+  for (const std::size_t b : {0xF9u, 0xFAu, 0xFFu}) table[b] = true;  // ∙ · no-break space
+  return table;
+}();
+
 bool TypedProbe::MayBegin(std::string_view programText) const {
+  if (!std::any_of(programText.begin(), programText.end(), [this](char byte) {
+        return firsts_[kBeginsAs[static_cast<unsigned char>(byte)]];
+      })) {
+    return false;
+  }
+  if (pairs_.empty()) return true;
+  unsigned char previous = 0;
   for (const char byte : programText) {
     const auto b = static_cast<unsigned char>(byte);
-    char c = ui::AsciiOf(b);
-    if (b == 0xE6) c = 'u';  // µ
-    if (b == 0xEA) c = 'o';  // Ω
-    if (b == 0xF8) c = 'd';  // °, as deg
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (firsts_[static_cast<unsigned char>(c)]) return true;
+    // µ, Ω and ° stand for more than one character.
+    if (b == 0xE6 || b == 0xEA || b == 0xF8) return true;
+    if (kBetween[b]) continue;
+    const unsigned char c = kBeginsAs[b];
+    const auto pair = static_cast<std::uint16_t>((previous << 8) | c);
+    if (std::find(pairs_.begin(), pairs_.end(), pair) != pairs_.end()) return true;
+    previous = c;
   }
   return false;
 }

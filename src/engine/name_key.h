@@ -83,8 +83,9 @@ class TypedProbe {
   // the first test, before any form of the text is made.
   bool MayBegin(std::string_view programText) const;
 
-  mutable std::string searchable_;  // reused, text after text
-  std::array<bool, 256> firsts_{};  // the characters, small letters, digits and signs
+  mutable std::string searchable_;    // reused, text after text
+  std::array<bool, 256> firsts_{};    // the characters, small letters, digits and signs
+  std::vector<std::uint16_t> pairs_;  // the first two characters, side by side; empty: any
   bool all_;
   bool wholeNames_;
   std::string compact_;

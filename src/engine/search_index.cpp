@@ -79,7 +79,12 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
                          std::span<const WordSpelling> spellings)
     : classTexts_(std::move(classTexts)),
       classEntries_(classTexts_.size(), {0, 0}),
-      spellings_(spellings) {}
+      spellings_(spellings) {
+  // More than the catalogue's entries: no reallocation while it is built.
+  constexpr std::size_t kEntries = 2048;
+  entries_.reserve(kEntries);
+  keys_.reserve(kEntries);
+}
 
 SearchIndex::~SearchIndex() = default;
 SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
