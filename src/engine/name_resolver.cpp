@@ -113,44 +113,53 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
   if (Blank(from) || Blank(to)) return Empty();
   const std::vector<SearchMatch> fromMatches = Matches(index, from, false);
   if (fromMatches.empty()) return Unresolved(index, from, fromMatches);
-  const std::vector<SearchMatch> toMatches = Matches(index, to, false);
-
   // Every pair that converts, each side no poorer than its best match
   // anywhere (or a folded one): a TO that names a unit of another quantity
   // is not taken for a poorer match in FROM's list.
   const NameLevel fromLimit = Limit(fromMatches);
-  const NameLevel toLimit = Limit(toMatches);
   const TypedName toName(to, index.Spellings());
-  // TO among what each FROM offers: the quick test first, at the levels TO
-  // may take (a unit with an alias of its own is always looked at).
-  const TypedProbe toProbe(toName, index.ClassTexts(), index.Spellings(),
-                           toLimit <= NameLevel::kFolded);
   std::map<std::pair<const void*, const char*>, NameKey> keys;
-  std::vector<Pair> pairs;
-  for (const SearchMatch& candidate : fromMatches) {
-    if (candidate.match.level > fromLimit) break;
-    const std::optional<TypedName> toRest = toName.Without(candidate.classText, index.Spellings());
-    const std::vector<OfferedName> offered = services.offered(*candidate.entry);
-    const void* list = SearchIndex::ContenderOf(candidate).list;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-      if (!toProbe.MayMatch(offered[i].text) && !index.Named(*candidate.entry, offered[i].text)) {
-        continue;
+  const auto pairsUpTo = [&](NameLevel toLimit) {
+    // TO among what each FROM offers: the quick test first, at the levels
+    // TO may take (a unit with an alias of its own is always looked at).
+    const TypedProbe toProbe(toName, index.ClassTexts(), index.Spellings(),
+                             toLimit <= NameLevel::kFolded);
+    std::vector<Pair> found;
+    for (const SearchMatch& candidate : fromMatches) {
+      if (candidate.match.level > fromLimit) break;
+      const std::optional<TypedName> toRest =
+          toName.Without(candidate.classText, index.Spellings());
+      const std::vector<OfferedName> offered = services.offered(*candidate.entry);
+      const void* list = SearchIndex::ContenderOf(candidate).list;
+      for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (!toProbe.MayMatch(offered[i].text) && !index.Named(*candidate.entry, offered[i].text)) {
+          continue;
+        }
+        auto key = keys.find({list, offered[i].text.data()});
+        if (key == keys.end()) {
+          key = keys.emplace(std::pair{list, offered[i].text.data()},
+                             index.OfferedKey(*candidate.entry, offered[i].text))
+                    .first;
+        }
+        std::optional<NameMatch> match = key->second.Match(toName);
+        if (toRest) {
+          const std::optional<NameMatch> named = key->second.Match(*toRest);
+          if (named && (!match || named->level < match->level)) match = named;
+        }
+        if (!match || match->level > toLimit) continue;
+        found.push_back(
+            {candidate, static_cast<int>(i + 1), offered[i], *match, key->second.Named()});
       }
-      auto key = keys.find({list, offered[i].text.data()});
-      if (key == keys.end()) {
-        key = keys.emplace(std::pair{list, offered[i].text.data()},
-                           index.OfferedKey(*candidate.entry, offered[i].text))
-                  .first;
-      }
-      std::optional<NameMatch> match = key->second.Match(toName);
-      if (toRest) {
-        const std::optional<NameMatch> named = key->second.Match(*toRest);
-        if (named && (!match || named->level < match->level)) match = named;
-      }
-      if (!match || match->level > toLimit) continue;
-      pairs.push_back(
-          {candidate, static_cast<int>(i + 1), offered[i], *match, key->second.Named()});
     }
+    return found;
+  };
+  // TO's own best match anywhere is looked for only when no pair has TO at
+  // the exact or folded level, which every limit allows.
+  std::vector<Pair> pairs = pairsUpTo(NameLevel::kFolded);
+  std::vector<SearchMatch> toMatches;
+  if (pairs.empty()) {
+    toMatches = Matches(index, to, false);
+    if (Limit(toMatches) > NameLevel::kFolded) pairs = pairsUpTo(Limit(toMatches));
   }
 
   if (pairs.empty()) {
