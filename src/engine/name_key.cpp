@@ -62,6 +62,8 @@ bool AllWordsIn(const std::vector<std::string>& typed, const std::vector<std::st
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const auto begins = [&](const std::vector<std::string>& in, const std::string& word) {
       return std::any_of(in.begin(), in.end(), [&](const std::string& w) {
+        // The first letters first: most words differ there.
+        if (w.empty() || word.empty() || w.front() != word.front()) return word.empty();
         return whole ? w == word : w.starts_with(word);
       });
     };
@@ -90,7 +92,8 @@ TypedName::TypedName(std::string_view programText, std::span<const WordSpelling>
       product_(ProductForm(programText)),
       canonical_(CanonicalWords(programText, spellings)),
       canonicalWhole_(Joined(canonical_)),
-      raw_(RawWords(programText)) {}
+      raw_(RawWords(programText)),
+      rawWhole_(Joined(raw_)) {}
 
 bool TypedName::NamesClass(std::string_view classText) const {
   const std::vector<std::string> classWords = RawWords(classText);

@@ -49,7 +49,7 @@ class TypedName {
   // Whether some typed word is a whole word of `classText`.
   bool NamesClass(std::string_view classText) const;
   // The typed words joined by one blank, in small letters.
-  std::string RawWhole() const { return Joined(raw_); }
+  const std::string& RawWhole() const { return rawWhole_; }
 
  private:
   friend class NameKey;
@@ -61,6 +61,7 @@ class TypedName {
   std::vector<std::string> canonical_;
   std::string canonicalWhole_;
   std::vector<std::string> raw_;
+  std::string rawWhole_;
 };
 
 // A quick test of a text, before its forms are made, that every text which
