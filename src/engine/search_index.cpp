@@ -98,19 +98,18 @@ void SearchIndex::Add(SearchEntry entry) {
   }
   entries_.push_back(std::move(entry));
   keys_.emplace_back();
-  named_.push_back(false);
+  aliasNames_.emplace_back();
 }
 
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
   aliases_.push_back({entry, name, place});
   entries_[entry].preferred = true;
-  named_[entry] = true;
+  aliasNames_[entry].push_back(name);
   keys_[entry].reset();
 }
 
 void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
-  named_[entry] = true;
   keys_[entry].reset();
 }
 
@@ -127,7 +126,9 @@ const NameKey& SearchIndex::Key(std::size_t entry) const {
   if (!key) {
     const SearchEntry& e = entries_[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
-    if (named_[entry]) {
+    if (!aliasNames_[entry].empty() ||
+        std::any_of(stale_.begin(), stale_.end(),
+                    [entry](const Stale& s) { return s.entry == entry; })) {
       for (const Alias& alias : aliases_) {
         if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
       }
@@ -207,7 +208,11 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     }
     // The quick test spares making keys; once a key is made, matching it is
     // quicker than the test (Find, key after key).
-    if (!keys_[i] && !named_[i] && !probe.MayMatch(entry.text)) continue;
+    if (!keys_[i] && !probe.MayMatch(entry.text) &&
+        std::none_of(aliasNames_[i].begin(), aliasNames_[i].end(),
+                     [&probe](std::string_view alias) { return probe.MayMatch(alias); })) {
+      continue;
+    }
     const NameKey& key = Key(i);
     std::optional<NameMatch> best = key.Match(name);
     int chosen = entry.classes.front();

@@ -118,7 +118,7 @@ class SearchIndex {
   std::vector<SearchEntry> entries_;
   std::vector<Alias> aliases_;
   std::vector<Stale> stale_;
-  std::vector<bool> named_;  // by entry: whether an alias or a stale symbol is on it
+  std::vector<std::vector<std::string_view>> aliasNames_;  // by entry
   // Built when first needed, each once: a search makes the keys of only the
   // entries that pass the quick test.
   mutable std::vector<std::unique_ptr<NameKey>> keys_;
