@@ -221,11 +221,24 @@ constexpr std::array<bool, 256> kBetween = [] {
 }();
 
 bool TypedProbe::MayBegin(std::string_view programText) const {
-  if (!std::any_of(programText.begin(), programText.end(), [this](char byte) {
-        return firsts_[kBeginsAs[static_cast<unsigned char>(byte)]];
-      })) {
-    return false;
+  // For the whole names and words, at the start of a word of the text (after
+  // µ, Ω or ° too: °C is also C).
+  const auto inWord = [](unsigned char b) {
+    const unsigned char c = kBeginsAs[b];
+    return b != 0xE6 && b != 0xEA && b != 0xF8 &&
+           ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+  };
+  bool begins = false;
+  unsigned char before = ' ';
+  for (const char byte : programText) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (firsts_[kBeginsAs[b]] && (!wholeNames_ || !inWord(before))) {
+      begins = true;
+      break;
+    }
+    before = b;
   }
+  if (!begins) return false;
   if (pairs_.empty()) return true;
   unsigned char previous = 0;
   for (const char byte : programText) {
