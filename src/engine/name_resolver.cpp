@@ -132,7 +132,8 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
       const std::vector<OfferedName> offered = services.offered(*candidate.entry);
       const void* list = SearchIndex::ContenderOf(candidate).list;
       for (std::size_t i = 0; i < offered.size(); ++i) {
-        if (!toProbe.MayMatch(offered[i].text) && !index.Named(*candidate.entry, offered[i].text)) {
+        if (!toProbe.MayMatch(offered[i].text) &&
+            !index.AliasMayMatch(*candidate.entry, offered[i].text, toProbe)) {
           continue;
         }
         auto key = keys.find({list, offered[i].text.data()});

@@ -153,14 +153,12 @@ NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) 
   return key;
 }
 
-bool SearchIndex::Named(const SearchEntry& from, std::string_view text) const {
-  const auto on = [&](std::size_t entry) {
-    const SearchEntry& e = entries_[entry];
-    return SameList(e, from) && e.text == text;
-  };
-  return std::any_of(aliases_.begin(), aliases_.end(),
-                     [&](const Alias& a) { return on(a.entry); }) ||
-         std::any_of(stale_.begin(), stale_.end(), [&](const Stale& s) { return on(s.entry); });
+bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
+                                const TypedProbe& probe) const {
+  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& alias) {
+    const SearchEntry& e = entries_[alias.entry];
+    return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
+  });
 }
 
 Contender SearchIndex::ContenderOf(const SearchMatch& match) {

@@ -88,9 +88,9 @@ class SearchIndex {
   // The key of a unit that `from` offers as a to-unit: its text with the
   // aliases and stale symbols of the entry of that text in from's list.
   NameKey OfferedKey(const SearchEntry& from, std::string_view text) const;
-  // Whether an alias or a stale symbol is on the unit of that text in
-  // from's list.
-  bool Named(const SearchEntry& from, std::string_view text) const;
+  // Whether an alias of the unit of that text in from's list passes the
+  // quick test (a stale symbol is in the text itself).
+  bool AliasMayMatch(const SearchEntry& from, std::string_view text, const TypedProbe& probe) const;
 
   // The contender of a match, for breaking a tie.
   static Contender ContenderOf(const SearchMatch& match);
