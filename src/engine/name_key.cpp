@@ -95,13 +95,6 @@ TypedName::TypedName(std::string_view programText, std::span<const WordSpelling>
       raw_(RawWords(programText)),
       rawWhole_(Joined(raw_)) {}
 
-bool TypedName::NamesClass(std::string_view classText) const {
-  const std::vector<std::string> classWords = RawWords(classText);
-  return std::any_of(raw_.begin(), raw_.end(), [&](const std::string& word) {
-    return std::find(classWords.begin(), classWords.end(), word) != classWords.end();
-  });
-}
-
 std::optional<TypedName> TypedName::Without(std::string_view classText,
                                             std::span<const WordSpelling> spellings) const {
   const std::vector<std::string> classWords = RawWords(classText);
@@ -307,21 +300,21 @@ NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
     }
   }
   const std::string_view nameView = Trimmed(name);
-  AddForm(nameView, kNoAlias, groups.empty(), false);
+  AddForm(nameView, kNoAlias, groups.empty());
   if (!wholeWordsOnly) {
     for (const std::string_view group : groups) {
       for (const std::string_view part : Parts(group)) {
-        if (IsSymbol(part)) AddForm(part, kNoAlias, false, true);
+        if (IsSymbol(part)) AddForm(part, kNoAlias, false);
       }
     }
   }
-  if (!groups.empty()) AddForm(programText, kNoAlias, true, false);
+  if (!groups.empty()) AddForm(programText, kNoAlias, true);
   nameWords_ = CanonicalWords(nameView, spellings);
   names_.push_back({Joined(nameWords_), kNoAlias, groups.empty()});
   if (!groups.empty()) names_.push_back({Joined(words_), kNoAlias, true});
 }
 
-void NameKey::AddForm(std::string_view programText, int alias, bool full, bool /*symbol*/) {
+void NameKey::AddForm(std::string_view programText, int alias, bool full) {
   const bool degree = programText.find(static_cast<char>(kDegree)) != std::string_view::npos;
   for (const bool dropDegree : {false, true}) {
     if (dropDegree && !degree) break;
@@ -337,7 +330,7 @@ void NameKey::AddForm(std::string_view programText, int alias, bool full, bool /
 }
 
 void NameKey::AddAlias(std::string_view alias, int place, std::span<const WordSpelling> spellings) {
-  AddForm(alias, place, false, false);
+  AddForm(alias, place, false);
   names_.push_back({Joined(CanonicalWords(alias, spellings)), place, false});
 }
 

@@ -46,8 +46,6 @@ class TypedName {
   // typed word is a whole word of it and some other word is left.
   std::optional<TypedName> Without(std::string_view classText,
                                    std::span<const WordSpelling> spellings) const;
-  // Whether some typed word is a whole word of `classText`.
-  bool NamesClass(std::string_view classText) const;
   // The typed words joined by one blank, in small letters.
   const std::string& RawWhole() const { return rawWhole_; }
 
@@ -125,7 +123,7 @@ class NameKey {
     bool full = false;
     bool demoted = false;
   };
-  void AddForm(std::string_view programText, int alias, bool full, bool symbol);
+  void AddForm(std::string_view programText, int alias, bool full);
 
   std::vector<Form> forms_;
   // Canonical words joined: of the name outside parentheses, of the whole
