@@ -229,17 +229,25 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     candidates.push_back({OrderKey(*best), {&entry, chosen, ClassText(chosen), *best}});
   }
   std::vector<SearchMatch> matches = InOrder(candidates, static_cast<int>(classTexts_.size()));
-  // The unit the best level is taken for comes first.
+  // The unit the best level is taken for comes first: among the units, as
+  // the command line takes it (a material is never its answer), or among
+  // the materials where no unit matches as well.
   if (matches.size() > 1 && !name.Empty()) {
+    const NameLevel best = matches.front().match.level;
+    const bool units = std::any_of(matches.begin(), matches.end(), [best](const SearchMatch& m) {
+      return m.match.level == best && m.entry->kind != EntryKind::kMaterial;
+    });
+    std::vector<std::size_t> places;
     std::vector<Contender> contenders;
-    for (const SearchMatch& match : matches) {
-      if (match.match.level != matches.front().match.level) break;
-      contenders.push_back(ContenderOf(match));
+    for (std::size_t i = 0; i < matches.size() && matches[i].match.level == best; ++i) {
+      if ((matches[i].entry->kind == EntryKind::kMaterial) == units) continue;
+      places.push_back(i);
+      contenders.push_back(ContenderOf(matches[i]));
     }
     const std::vector<std::size_t> left = BreakTie(contenders);
-    if (left.size() == 1 && left.front() > 0) {
-      std::rotate(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(left.front()),
-                  matches.begin() + static_cast<std::ptrdiff_t>(left.front()) + 1);
+    if (left.size() == 1) {
+      const auto place = static_cast<std::ptrdiff_t>(places[left.front()]);
+      std::rotate(matches.begin(), matches.begin() + place, matches.begin() + place + 1);
     }
   }
   return matches;
