@@ -109,8 +109,10 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
 }
 
 const engine::SearchIndex& UnitIndex() {
-  static const engine::SearchIndex index = BuildIndex();
-  return index;
+  // Never destroyed: the program's end need not take it apart entry by
+  // entry (a one-shot command line pays for every step).
+  static const engine::SearchIndex* const index = new engine::SearchIndex(BuildIndex());
+  return *index;
 }
 
 }  // namespace kalvor::catalogue
