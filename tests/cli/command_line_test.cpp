@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/unit_names.h"
 #include "cli/words.h"
 #include "run_program.h"
 #include "terminal.h"
+#include "ui/charset.h"
 
 namespace kalvor::test {
 namespace {
@@ -333,6 +335,44 @@ TEST(CommandLineTest, HelpAndManualPageAgree) {
 }
 
 // Each "$ kalvor ..." of the README's examples prints the lines under it.
+// The manual page lists every alias and default of the name tables, with
+// the unit it means: ".TP", ".B NAME, NAME", then "CLASS: unit".
+TEST(CommandLineTest, ManualPageListsTheAliases) {
+  const std::string text = FileText(KALVOR_MANUAL);
+  const auto from = text.find(".SH NAMES");
+  ASSERT_NE(from, std::string::npos);
+  std::string names = text.substr(from, text.find(".SH", from + 1) - from);
+  const std::pair<std::string_view, std::string_view> kEscapes[] = {
+      {"\\-", "-"},   {"\\(mc", "µ"}, {"\\(S2", "²"},
+      {"\\(S3", "³"}, {"\\(de", "°"}, {"\\[u2219]", "∙"}};
+  for (const auto& [escape, character] : kEscapes) {
+    for (auto at = names.find(escape); at != std::string::npos; at = names.find(escape, at)) {
+      names.replace(at, escape.size(), character);
+    }
+  }
+  std::set<std::pair<std::string, std::string>> listed;  // (unit line, name)
+  std::istringstream lines(names);
+  std::string line;
+  std::string bold;
+  while (std::getline(lines, line)) {
+    if (line.starts_with(".B ")) {
+      bold = line.substr(3);
+      continue;
+    }
+    for (std::size_t at = 0; !bold.empty() && at <= bold.size();) {
+      const std::size_t comma = std::min(bold.find(", ", at), bold.size());
+      listed.insert({line, bold.substr(at, comma - at)});
+      at = comma + 2;
+    }
+    bold.clear();
+  }
+  for (const catalogue::UnitAlias& alias : catalogue::UnitAliases()) {
+    const std::string unit = std::string(alias.classText) + ": " + ui::ToUtf8(alias.unitText);
+    EXPECT_TRUE(listed.contains({unit, ui::ToUtf8(alias.name)}))
+        << ui::ToUtf8(alias.name) << " -> " << unit;
+  }
+}
+
 TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
   std::istringstream readme(FileText(KALVOR_README));
   std::string line;
