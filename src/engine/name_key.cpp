@@ -72,6 +72,29 @@ bool AllWordsIn(const std::vector<std::string>& typed, const std::vector<std::st
   return true;
 }
 
+// Whether `word` (small letters) is a whole word of a class's text, capitals
+// aside.
+bool IsWordOf(std::string_view word, std::string_view classText) {
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  };
+  std::size_t at = 0;
+  while (at < classText.size()) {
+    while (at < classText.size() && !letter(classText[at])) ++at;
+    std::size_t end = at;
+    while (end < classText.size() && letter(classText[end])) ++end;
+    if (end - at == word.size() &&
+        std::equal(word.begin(), word.end(), classText.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char w, char c) {
+                     return w == ((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
+                   })) {
+      return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
 // A better match: a better level, then an earlier alias, then the whole text.
 bool Better(const NameMatch& a, const NameMatch& b) {
   if (a.level != b.level) return a.level < b.level;
@@ -97,6 +120,10 @@ TypedName::TypedName(std::string_view programText, std::span<const WordSpelling>
 
 std::optional<TypedName> TypedName::Without(std::string_view classText,
                                             std::span<const WordSpelling> spellings) const {
+  if (std::none_of(raw_.begin(), raw_.end(),
+                   [classText](const std::string& word) { return IsWordOf(word, classText); })) {
+    return std::nullopt;
+  }
   const std::vector<std::string> classWords = RawWords(classText);
   std::string rest;
   bool taken = false;
@@ -131,13 +158,12 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
     : all_(typed.Empty()), wholeNames_(wholeNames), compact_(typed.folded_) {
   std::erase(compact_, '\'');
   barred_ = "|" + compact_ + "|";
-  std::vector<std::string> classWords;
-  for (const std::string_view classText : classTexts) {
-    for (std::string& word : RawWords(classText)) classWords.push_back(std::move(word));
-  }
   for (std::size_t i = 0; i < typed.raw_.size(); ++i) {
     const std::string& raw = typed.raw_[i];
-    if (std::find(classWords.begin(), classWords.end(), raw) != classWords.end()) continue;
+    if (std::any_of(classTexts.begin(), classTexts.end(),
+                    [&raw](std::string_view classText) { return IsWordOf(raw, classText); })) {
+      continue;
+    }
     const std::string& canonical = typed.canonical_[i];
     std::vector<std::string> forms = {raw, canonical};
     // The -re of a canonical word may be an -er in the text, its -y an -ie.
