@@ -57,31 +57,25 @@ engine::SearchIndex BuildIndex() {
     if (const auto* temperature =
             std::get_if<const engine::TemperatureScreenData*>(&conversion.screen)) {
       const auto scales = (*temperature)->scales;
+      const auto classes = index.ClassList({classItem});
       for (std::size_t n = 0; n < scales.size(); ++n) {
-        index.Add({EntryKind::kTemperatureScale,
-                   nullptr,
-                   static_cast<int>(n + 1),
-                   scales[n].text,
-                   scales[n].mark,
-                   {classItem}});
+        index.Add({EntryKind::kTemperatureScale, nullptr, static_cast<int>(n + 1), scales[n].text,
+                   scales[n].mark, classes});
       }
     } else if (const auto* material =
                    std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
       const auto materials = (*material)->materials;
+      const auto classes = index.ClassList({classItem});
       for (std::size_t n = 0; n < materials.size(); ++n) {
-        index.Add({EntryKind::kMaterial,
-                   nullptr,
-                   static_cast<int>(n + 1),
-                   materials[n].name,
-                   Mark::kNone,
-                   {classItem}});
+        index.Add({EntryKind::kMaterial, nullptr, static_cast<int>(n + 1), materials[n].name,
+                   Mark::kNone, classes});
       }
     } else {
       const engine::ScreenDescription* screen =
           std::get<const engine::ScreenDescription*>(conversion.screen);
       if (std::ranges::find(listed, screen) != listed.end()) continue;
       listed.push_back(screen);
-      const std::vector<int> classes = ClassesOf(screen);
+      const auto classes = index.ClassList(ClassesOf(screen));
       const auto units = screen->from.units;
       for (std::size_t n = 0; n < units.size(); ++n) {
         index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text, units[n].mark,

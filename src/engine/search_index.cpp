@@ -84,10 +84,15 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
   constexpr std::size_t kEntries = 2048;
   entries_.reserve(kEntries);
   keys_.reserve(kEntries);
+  aliasNames_.reserve(kEntries);
 }
 
 SearchIndex::~SearchIndex() = default;
 SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
+
+std::span<const int> SearchIndex::ClassList(std::vector<int> classes) {
+  return classLists_.emplace_back(std::move(classes));
+}
 
 void SearchIndex::Add(SearchEntry entry) {
   const std::size_t at = entries_.size();

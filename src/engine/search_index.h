@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,8 +28,8 @@ struct SearchEntry {
   int item;                         // from-item, scale or material number, from 1
   std::string_view text;            // program text, without marks
   Mark mark;
-  std::vector<int> classes;  // the class menu items that open its screen, in menu order
-  bool preferred = false;    // the default variant of its name in its list
+  std::span<const int> classes;  // the class menu items that open its screen, in menu order
+  bool preferred = false;        // the default variant of its name in its list
 };
 
 // The entry's text as its list shows it, marks included.
@@ -54,6 +55,8 @@ class SearchIndex {
   ~SearchIndex();
   SearchIndex(SearchIndex&&) noexcept;
 
+  // The index keeps a list of class menu items, for entries to share.
+  std::span<const int> ClassList(std::vector<int> classes);
   // Entries are added in class menu order, each list in its own order.
   void Add(SearchEntry entry);
   // A name (program text) the entry's text lacks, by its place in the
@@ -113,6 +116,7 @@ class SearchIndex {
   };
 
   std::vector<std::string_view> classTexts_;
+  std::deque<std::vector<int>> classLists_;  // where each stays, as entries point into it
   std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
   std::span<const WordSpelling> spellings_;
   std::vector<SearchEntry> entries_;

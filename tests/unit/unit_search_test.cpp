@@ -196,7 +196,8 @@ TEST(UnitSearchTest, IndexHoldsEveryListItemOnce) {
   // Shared screens list their units under each class that opens them.
   const auto psi = Index().Find("psi");
   ASSERT_FALSE(psi.empty());
-  EXPECT_EQ(psi[0].entry->classes, (std::vector{13, 27, 29}));
+  const auto classes = psi[0].entry->classes;
+  EXPECT_EQ(std::vector<int>(classes.begin(), classes.end()), (std::vector{13, 27, 29}));
 }
 
 TEST(UnitSearchTest, ListTextKeepsTheMarks) {
