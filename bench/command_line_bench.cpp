@@ -11,6 +11,7 @@
 // No terminal is involved: the program's output goes to a pipe or /dev/null.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 // The targets the figures are read against.
 constexpr double kProcessMs = 3.0;                // one conversion, start to end
 constexpr double kConversionsPerSecond = 200000;  // batch throughput
+// One conversion's processor time against that of kalvor --version: the
+// lookup must not build more than it needs.
+constexpr double kProcessTimeRatio = 1.3;
 constexpr int kBatchLines = 100000;
 constexpr int kMillion = 1000000;
 constexpr int kLongLineWords = 500000;
@@ -60,8 +64,10 @@ Stats Summarize(std::vector<double> values) {
 
 // Runs `args` with standard input from `input` (or /dev/null), standard
 // output into `output` (or /dev/null when null) and standard error to
-// /dev/null; returns the exit status.
-int Run(const std::vector<std::string>& args, const char* input, std::string* output) {
+// /dev/null; returns the exit status. With `cpuMs`, the processor time the
+// process used (user and system), in milliseconds.
+int Run(const std::vector<std::string>& args, const char* input, std::string* output,
+        double* cpuMs = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input ? input : "/dev/null", O_RDONLY, 0);
@@ -90,7 +96,12 @@ int Run(const std::vector<std::string>& args, const char* input, std::string* ou
     close(out[0]);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0) {
+  }
+  if (cpuMs != nullptr) {
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    *cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -191,6 +202,21 @@ int main(int argc, char** argv) {
   const Stats k = Summarize(kalvorTimes);
   const Stats f = Summarize(floorTimes);
 
+  // 1b. Processor time of one conversion and of kalvor --version, interleaved.
+  const std::vector<std::string> version = {kalvor, "--version"};
+  std::vector<double> conversionCpu;
+  std::vector<double> versionCpu;
+  for (int i = 0; i < runs; ++i) {
+    double cpu = 0;
+    Run(conversion, nullptr, nullptr, &cpu);
+    conversionCpu.push_back(cpu);
+    Run(version, nullptr, nullptr, &cpu);
+    versionCpu.push_back(cpu);
+  }
+  const Stats cc = Summarize(conversionCpu);
+  const Stats vc = Summarize(versionCpu);
+  const double ratio = vc.median > 0 ? cc.median / vc.median : 0;
+
   // 2. Batch throughput.
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kalvor-batch-" + std::to_string(getpid()));
@@ -251,6 +277,14 @@ int main(int argc, char** argv) {
       k.median, k.min, k.max, kProcessMs, Verdict(k.median <= kProcessMs));
   std::printf("  /bin/true, the floor of any process median %6.3f ms  min %6.3f  max %6.3f\n",
               f.median, f.min, f.max);
+  std::printf("  kalvor -t 1 g ft/s2, processor time   median %6.3f ms  min %6.3f  max %6.3f\n",
+              cc.median, cc.min, cc.max);
+  std::printf("  kalvor --version, processor time     median %6.3f ms  min %6.3f  max %6.3f\n",
+              vc.median, vc.min, vc.max);
+  std::printf(
+      "  conversion / --version, medians      %6.2f"
+      "   target <= %.1f: %s\n",
+      ratio, kProcessTimeRatio, Verdict(ratio <= kProcessTimeRatio));
   std::printf("  batch of %d lines (kalvor -t -)    median %6.1f ms  min %6.1f  max %6.1f\n",
               kBatchLines, b.median, b.min, b.max);
   std::printf(

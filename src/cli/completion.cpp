@@ -7,6 +7,7 @@
 
 #include "catalogue/class_table.h"
 #include "catalogue/unit_index.h"
+#include "catalogue/unit_pairs.h"
 #include "cli/conversions.h"
 #include "cli/unit_lookup.h"
 #include "ui/charset.h"
@@ -67,15 +68,15 @@ bool IsUnit(const SearchEntry& entry) {
 // The entries FROM may name: the one it names, else the best of its matches.
 std::vector<const SearchEntry*> NamedBy(std::string_view from, OutputCharset charset) {
   const engine::SearchIndex& index = catalogue::UnitIndex();
-  const auto found = FindUnits(index, from, std::nullopt, OfferedBy, charset);
+  const auto found = FindUnits(index, from, std::nullopt, catalogue::UnitPairServices(), charset);
   if (const auto* units = std::get_if<FoundUnits>(&found)) return {units->from};
   std::vector<const SearchEntry*> named;
-  const std::optional<std::string> text = ui::FromUtf8(from);
+  const std::optional<std::string> text = ui::FromTypedUtf8(from);
   if (!text || from.size() > kLongestUnitName) return named;
   const std::vector<engine::SearchMatch> matches = index.Find(*text);
   for (const engine::SearchMatch& match : matches) {
     if (!IsUnit(*match.entry)) continue;
-    if (!named.empty() && match.rank != matches.front().rank) break;
+    if (!named.empty() && match.match.level != matches.front().match.level) break;
     named.push_back(match.entry);
   }
   return named;
@@ -101,7 +102,7 @@ Report CompletionWords(std::span<const std::string> operands, OutputCharset char
     }
   } else if (kind == "units") {
     for (const SearchEntry* entry : NamedBy(operands[1], charset)) {
-      for (const OfferedUnit& unit : OfferedBy(*entry)) words.AddUnit(unit.text);
+      for (const OfferedUnit& unit : catalogue::OfferedBy(*entry)) words.AddUnit(unit.text);
     }
   }
   Report report;

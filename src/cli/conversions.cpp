@@ -6,6 +6,7 @@
 #include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "catalogue/unit_index.h"
+#include "catalogue/unit_pairs.h"
 #include "cli/typed_text.h"
 #include "engine/conversion_core.h"
 #include "engine/number_parse.h"
@@ -88,14 +89,6 @@ void AppendLine(std::string& out, std::string_view value, const SearchEntry& fro
   out.push_back('\n');
 }
 
-std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,
-                                                     long double value, engine::Notation notation) {
-  if (from.kind == EntryKind::kTemperatureScale) {
-    return engine::ConvertScale(catalogue::kTemperatureScreen, from.item, toItem, value);
-  }
-  return engine::Convert(*from.screen, from.item, toItem, value, notation);
-}
-
 // Of FROM and TO, the longer name.
 std::string_view LongestOf(std::string_view from, std::optional<std::string_view> to) {
   return to && to->size() > from.size() ? *to : from;
@@ -156,21 +149,6 @@ Report Table(const SearchEntry& from, long double value, const ConversionStyle& 
 
 }  // namespace
 
-std::vector<OfferedUnit> OfferedBy(const SearchEntry& entry) {
-  std::vector<OfferedUnit> units;
-  if (entry.kind == EntryKind::kTemperatureScale) {
-    for (const engine::TemperatureScale& scale : catalogue::kTemperatureScreen.scales) {
-      units.push_back({scale.text, scale.mark});
-    }
-  } else if (entry.kind == EntryKind::kUnit) {
-    const auto route = engine::RouteOf(*entry.screen, entry.item);
-    if (!route) return units;
-    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
-    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
-  }
-  return units;
-}
-
 Converter::Converter(ConversionStyle style) : style_(style) {}
 
 const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
@@ -189,7 +167,8 @@ const std::variant<FoundUnits, Report>& Converter::Lookup(std::string_view from,
     std::variant<FoundUnits, Report> lookup =
         LongestOf(from, to).size() > kLongestUnitName
             ? NamedByNone(LongestOf(from, to), "unit")
-            : FindUnits(catalogue::UnitIndex(), from, to, OfferedBy, style_.charset);
+            : FindUnits(catalogue::UnitIndex(), from, to, catalogue::UnitPairServices(),
+                        style_.charset);
     found = lookups_.emplace(std::move(key), std::move(lookup)).first;
   }
   return found->second;
@@ -231,7 +210,7 @@ Report Converter::Convert(std::string_view value, std::string_view from,
   }
 
   Report report;
-  const auto result = ConvertEntry(*units.from, units.toItem, *number, style_.notation);
+  const auto result = catalogue::ConvertEntry(*units.from, units.toItem, *number, style_.notation);
   if (!result) return report.Fail(kMisused, "no such conversion");
   if (!result->Accepted()) return report.Fail(kRefused, result->Message());
   AppendLine(report.out, Trimmed(value), *units.from, *result, style_);

@@ -23,9 +23,6 @@ struct ConversionStyle {
   bool terse = false;                                  // the number text alone
 };
 
-// The units a from-entry converts to, in list order.
-std::vector<OfferedUnit> OfferedBy(const engine::SearchEntry& entry);
-
 // A name longer than this (in bytes) names no unit or material: it is
 // refused without a search. The longest unit's text, with the words of its
 // class before it, is well under it.

@@ -1,9 +1,9 @@
-// Units named on the command line, looked up with the matcher of Find: the
-// best match must be unique. FROM and TO are looked up together, so that TO
-// settles a FROM that alone names several units (g: free fall or gram).
+// Units named on the command line, looked up with the resolver Find ranks
+// by: the unit meant must be one. FROM and TO are looked up together, so
+// that TO settles a FROM that alone names several units (g: free fall or
+// gram). What fails is a report naming the candidates.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -11,19 +11,12 @@
 
 #include "cli/output_text.h"
 #include "cli/report.h"
+#include "engine/name_resolver.h"
 #include "engine/search_index.h"
 
 namespace kalvor::cli {
 
-// A unit a from-entry converts to: its text without marks, and its mark.
-struct OfferedUnit {
-  std::string_view text;
-  engine::Mark mark = engine::Mark::kNone;
-};
-
-// The units a from-entry converts to, in list order: the to-list its screen
-// offers, or the one name of a direct result. Empty for a material.
-using OfferedUnits = std::function<std::vector<OfferedUnit>(const engine::SearchEntry&)>;
+using OfferedUnit = engine::OfferedName;
 
 struct FoundUnits {
   const engine::SearchEntry* from;
@@ -37,9 +30,11 @@ struct FoundUnits {
 // FROM does not convert to (with both quantities named).
 std::variant<FoundUnits, Report> FindUnits(const engine::SearchIndex& index, std::string_view from,
                                            std::optional<std::string_view> to,
-                                           const OfferedUnits& offered, OutputCharset charset);
+                                           const engine::PairServices& services,
+                                           OutputCharset charset);
 
-// A material named by `name`, as FindUnits finds units.
+// A material named by `name`, its whole name or whole words; several
+// materials are a report that lists them.
 std::variant<const engine::SearchEntry*, Report> FindMaterial(const engine::SearchIndex& index,
                                                               std::string_view name,
                                                               OutputCharset charset);

@@ -73,19 +73,6 @@ std::string Spell(std::string_view text, Spelling spelling) {
   return out;
 }
 
-// Where a word was found: at the start of a word of the text, only inside
-// words, or not at all. The order is the order of preference.
-enum class Hit { kNone, kInside, kWordStart };
-
-Hit Find(std::string_view text, std::string_view word) {
-  Hit hit = Hit::kNone;
-  for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    if (at == 0 || !IsAlphanumeric(text[at - 1])) return Hit::kWordStart;
-    hit = Hit::kInside;
-  }
-  return hit;
-}
-
 std::size_t TrimmedEnd(std::string_view text, std::size_t at, std::size_t end) {
   while (end > at && text[end - 1] == ' ') --end;
   return end;
@@ -122,12 +109,6 @@ SearchQuery::SearchQuery(std::string_view typed) : whole_(SearchSpelling(typed))
   }
 }
 
-bool SearchQuery::AnyWordIn(std::string_view spelling) const {
-  return std::any_of(words_.begin(), words_.end(), [spelling](const std::string& word) {
-    return spelling.find(word) != std::string_view::npos;
-  });
-}
-
 SearchKey::Form SearchKey::MakeForm(std::string text) {
   Form form{std::move(text), {}, {}};
   const std::string_view view = form.text;
@@ -162,37 +143,6 @@ SearchKey::SearchKey(std::string_view programText) {
       forms_.push_back(MakeForm(Spell(programText, {microAsWord, withoutDegree})));
     }
   }
-}
-
-std::optional<MatchRank> SearchKey::Rank(const SearchQuery& query,
-                                         std::string_view classSpelling) const {
-  if (query.Empty()) return MatchRank::kAnywhere;
-  std::optional<MatchRank> best;
-  for (const Form& form : forms_) {
-    bool allAtWordStart = true;
-    bool allFound = true;
-    for (const std::string& word : query.Words()) {
-      Hit hit = Find(form.text, word);
-      if (hit != Hit::kWordStart) hit = std::max(hit, Find(classSpelling, word));
-      if (hit == Hit::kNone) {
-        allFound = false;
-        break;
-      }
-      if (hit != Hit::kWordStart) allAtWordStart = false;
-    }
-    if (!allFound) continue;
-    const std::string& whole = query.Whole();
-    MatchRank rank = allAtWordStart ? MatchRank::kWordStart : MatchRank::kAnywhere;
-    if (form.name == whole ||
-        std::any_of(form.symbols.begin(), form.symbols.end(),
-                    [&](Part symbol) { return form.View(symbol) == whole; })) {
-      rank = MatchRank::kWhole;
-    } else if (form.text.starts_with(whole)) {
-      rank = MatchRank::kBeginning;
-    }
-    if (!best || rank < *best) best = rank;
-  }
-  return best;
 }
 
 int SearchKey::Distance(const SearchQuery& query) const {

@@ -1,7 +1,7 @@
-// How a typed name is compared with a unit's text. Both are brought to one
-// spelling first: small letters, one blank between words, and the symbols
-// written as a keyboard writes them (m² as m2, µ as u, Ω as ohm, ° as deg,
-// ∙ as a full stop). Pure: the full screen and the command line both use it.
+// How near a mistyped name is to a unit's text, for the suggestions under a
+// name that matches nothing. Both are brought to one spelling first: small
+// letters, one blank between words, and the symbols written as a keyboard
+// writes them (m² as m2, µ as u, Ω as ohm, ° as deg, ∙ as a full stop). Pure.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,6 @@
 #include <vector>
 
 namespace kalvor::engine {
-
-// How well a text matches what was typed; a smaller rank is a better match.
-enum class MatchRank : std::uint8_t {
-  kWhole,      // the name before the parentheses, or a symbol in them, is what was typed
-  kBeginning,  // the text begins with what was typed
-  kWordStart,  // every typed word begins a word of the text or of its class
-  kAnywhere,   // every typed word occurs somewhere in the text or its class
-};
 
 // Program text in the matcher's spelling. Marks are dropped, a caret before a
 // digit or sign is dropped (m^2 is m2) and `*` is a full stop, as ∙ is.
@@ -33,9 +25,6 @@ class SearchQuery {
   // The words joined by one blank.
   const std::string& Whole() const { return whole_; }
   const std::vector<std::string>& Words() const { return words_; }
-  // Whether some typed word occurs in `spelling` (a class text in the
-  // matcher's spelling).
-  bool AnyWordIn(std::string_view spelling) const;
 
  private:
   std::string whole_;
@@ -47,12 +36,6 @@ class SearchQuery {
 class SearchKey {
  public:
   explicit SearchKey(std::string_view programText);
-
-  // The rank of this text for `query`, each word looked for in the text and
-  // in `classSpelling`; nothing when a word is in neither. An empty query
-  // matches anywhere.
-  std::optional<MatchRank> Rank(const SearchQuery& query,
-                                std::string_view classSpelling = {}) const;
 
   // The fewest single-character edits that turn what was typed into the
   // name or a symbol of this text, or one more than those into one of its

@@ -279,6 +279,18 @@ inline std::optional<std::string> FromUtf8(std::string_view utf8) {
   return bytes;
 }
 
+// What a person typed, in program bytes: nullopt as well where a byte is not
+// well-formed UTF-8, so that a broken name matches nothing instead of the
+// byte the code page happens to draw for it.
+inline std::optional<std::string> FromTypedUtf8(std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const charset_detail::Step step = charset_detail::ReadChar(utf8, at);
+    if (step.raw) return std::nullopt;
+    at += step.size;
+  }
+  return FromUtf8(utf8);
+}
+
 // Program bytes as UTF-8, each byte as the character the screen draws for it
 // (so 0x00 becomes a blank and 0x01..0x1F the code page's graphics), for tests
 // and diagnostics.

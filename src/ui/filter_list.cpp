@@ -13,11 +13,13 @@ namespace {
 // scroll bar.
 constexpr FrameChars kBlankFrame = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-// The line takes every printable character.
+// The line takes every printable character, and the signs of units' names
+// outside ASCII: ¹ ² ³ ⁻ µ Ω ° ∙ ·.
 constexpr std::string_view kPrintable =
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
-    "abcdefghijklmnopqrstuvwxyz{|}~";
-static_assert(kPrintable.size() == 0x7F - 0x20);
+    "abcdefghijklmnopqrstuvwxyz{|}~"
+    "\x80\x82\x83\x8C\xE6\xEA\xF8\xF9\xFA";
+static_assert(kPrintable.size() == 0x7F - 0x20 + 9);
 
 Box ListRoom(const Box& interior) {
   return {interior.x1 + 1, interior.y1 + 3, interior.x2 - 1, interior.y2 - 1};
@@ -64,7 +66,16 @@ void FilterList::ShowMatches() {
     return;
   }
   list_->Hide();
-  frame_.WriteAt(noMatch_, 4, 3, frame_.Colours().text);
+  // The no-match text, a line a row, over what the list left.
+  const std::string blank(static_cast<std::size_t>(std::max(0, box.Width() - 2)), ' ');
+  for (int row = 4; row <= box.Height(); ++row)
+    frame_.WriteAt(blank, row, 2, frame_.Colours().text);
+  std::string_view lines = noMatch_;
+  for (int row = 4; row <= box.Height() && !lines.empty(); ++row) {
+    const std::size_t end = std::min(lines.find('\n'), lines.size());
+    frame_.WriteAt(lines.substr(0, end), row, 3, frame_.Colours().text);
+    lines.remove_prefix(std::min(lines.size(), end + 1));
+  }
 }
 
 void FilterList::Follow() {
@@ -87,7 +98,7 @@ bool FilterList::Edit(const KeyEvent& event) {
     default:
       // Home and End, like every other key that is not a character, belong
       // to the list.
-      if (!IsPrintable(event.code)) return false;
+      if (!IsPrintable(event.code) && !IsProgramChar(event.code)) return false;
   }
   const std::string before = editor_.Text();
   if (editor_.Apply(event.code) != LineEditor::Outcome::kEdited) Beep();

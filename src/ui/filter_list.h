@@ -42,7 +42,8 @@ class FilterList {
   // For the item marks.
   PickList& List() { return *list_; }
   void SetLineAttr(Attr attr) { lineAttr_ = attr; }
-  // Shown in one line in place of the list while nothing matches.
+  // Shown in place of the list while nothing matches, one line a row
+  // (lines end at '\n'). It may change with each refilter.
   void SetNoMatchText(std::string_view text) { noMatch_ = text; }
 
   // Shows the window and takes keys until a command of the command set ends

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/charset.h"
+
 namespace kalvor::ui {
 namespace {
 
@@ -267,8 +269,8 @@ KeyEvent KeyDecoder::MouseReport(int button, bool press, long col, long row) con
   return event;
 }
 
-// No text of the program has a character outside ASCII, so what one is does
-// not matter: only how many bytes it takes.
+// A character outside ASCII: the program byte that draws it, when the
+// program's character set has one; else only how many bytes it takes.
 KeyDecoder::Step KeyDecoder::ScanNonAscii(std::string_view bytes, bool quiet) const {
   const Step one{Scan::kKey, 1, {key::kNonAscii}};
   if (!utf8_) return one;
@@ -284,6 +286,13 @@ KeyDecoder::Step KeyDecoder::ScanNonAscii(std::string_view bytes, bool quiet) co
       return quiet ? Step{Scan::kKey, i, {key::kNonAscii}} : Step{Scan::kMore};
     }
     if ((Byte(bytes, i) & 0xC0) != 0x80) return {Scan::kKey, i, {key::kNonAscii}};
+  }
+  // A character the program's texts have comes as its byte.
+  const charset_detail::Step read = charset_detail::ReadChar(bytes.substr(0, length), 0);
+  if (!read.raw) {
+    if (const std::optional<unsigned char> byte = ByteOf(read.cp); byte && *byte >= 0x80) {
+      return {Scan::kKey, length, {ProgramCharKey(*byte)}};
+    }
   }
   return {Scan::kKey, length, {key::kNonAscii}};
 }

@@ -37,9 +37,19 @@ inline constexpr KeyCode kDelete{0x5300};
 inline constexpr KeyCode kAltX{0x2D00};
 // Events that are not keys of the PC keyboard.
 inline constexpr KeyCode kMouse{0x10000};
-// A character outside ASCII: the program's texts have none, so no field takes it.
+// A character outside ASCII that the program's character set lacks: no field takes it.
 inline constexpr KeyCode kNonAscii{0x10001};
 }  // namespace key
+
+// A character outside ASCII that the program's character set has (µ, ², °,
+// Ω): its key carries the program byte. Only a field that allows the byte
+// takes it.
+constexpr KeyCode ProgramCharKey(unsigned char byte) {
+  return KeyCode{0x11000 + byte};
+}
+constexpr bool IsProgramChar(KeyCode code) {
+  return CodeOf(code) >= 0x11080 && CodeOf(code) <= 0x110FF;
+}
 
 // Alt with a letter arrives as the letter's scan code in the high byte.
 constexpr KeyCode AltLetter(char letter) {
@@ -71,7 +81,7 @@ constexpr KeyCode CharKey(char c) {
   return KeyCode{static_cast<unsigned char>(c)};
 }
 constexpr char CharOf(KeyCode code) {
-  return static_cast<char>(CodeOf(code));
+  return static_cast<char>(CodeOf(code) & 0xFF);
 }
 
 }  // namespace kalvor::ui

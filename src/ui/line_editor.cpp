@@ -9,7 +9,7 @@ LineEditor::LineEditor(std::string text, std::size_t maxLength, std::string_view
 
 LineEditor::Outcome LineEditor::Apply(KeyCode key) {
   if (key == key::kNonAscii) return Outcome::kIllegal;
-  if (IsPrintable(key)) return Type(CharOf(key));
+  if (IsPrintable(key) || IsProgramChar(key)) return Type(CharOf(key));
   pristine_ = false;
   switch (key) {
     case key::kLeft:

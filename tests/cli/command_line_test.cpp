@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/unit_names.h"
 #include "cli/words.h"
 #include "run_program.h"
 #include "terminal.h"
+#include "ui/charset.h"
 
 namespace kalvor::test {
 namespace {
@@ -139,6 +141,30 @@ TEST(CommandLineTest, TiesGoToTheUnitMeant) {
   for (const Case& c : cases) Check(c);
 }
 
+// Names as people type them: each of these once gave another unit with
+// exit status 0. The result line names the unit taken.
+TEST(CommandLineTest, NamesMeanTheUnitsMeant) {
+  const Case cases[] = {
+      {{"1", "eV", "J"}, "1 electronvolt = 1.60219000000 x 10⁻¹⁹ joule (J)\n", "", 0},
+      {{"1", "Ah", "C"}, "1 ampere hour (amp-hr) = 3600 coulomb (C)\n", "", 0},
+      {{"1", "day", "s"}, "1 day (d) (mean solar) = 86400 second (s)\n", "", 0},
+      {{"1", "ct", "g"}, "1 carat (c) (metric) = 0.2 gram (g)\n", "", 0},
+      {{"1", "Em", "m"}, "1 exametre (Em) = 1.00000000000 x 10¹⁸ metre (m)\n", "", 0},
+      {{"1", "km2", "sq mi"},
+       "1 square kilometres (km²) = 0.386102175 square miles (mi²) (international)\n",
+       "",
+       0},
+      {{"-t", "100", "F", "C"}, "37.7778\n", "", 0},
+      {{"-t", "60", "mph", "km/h"}, "96.560632275\n", "", 0},
+      {{"1", "gallon", "liter"}, "1 gallon (gal) (U.S. liquid) = 3.7854118 litre (L)\n", "", 0},
+      {{"-t", "5", "feet", "m"}, "1.524\n", "", 0},
+      {{"1", "oz", "ml"}, "1 ounce (oz) (U.S. fluid) = 29.57353 millilitre (mL)\n", "", 0},
+      {{"1", "µm", "nm"}, "1 micrometre (µm) = 1000 nanometre (nm)\n", "", 0},
+      {{"-t", "1", "kWh", "J"}, "3600000\n", "", 0},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST(CommandLineTest, RefusesAsTheProgramDoes) {
   const Case cases[] = {
       {{"-5", "m", "ft"}, "", "kalvor: Cannot convert to values less than 9E-999...\n", 1},
@@ -204,7 +230,7 @@ TEST(CommandLineTest, MessagesShowWhatWasTypedEscapedAndCut) {
     const char* locale = kUtf8;
   } cases[] = {
       {{"\x1b]0;pwned\a", "m", "ft"}, "", "kalvor: not a number: '\\x1b]0;pwned\\x07'"},
-      {{"1", "m\xff\xfe", "ft"}, "", "kalvor: no unit is named 'm\\xff\\xfe'; the closest are:"},
+      {{"1", "m\xff\xfe", "ft"}, "", "kalvor: no unit is named 'm\\xff\\xfe'"},
       {{"1", "a\nkalvor: forged", "m"},
        "",
        "kalvor: no unit is named 'a\\x0akalvor: forged'; the closest are:"},
@@ -242,14 +268,12 @@ TEST(CommandLineTest, NamesThatPickNoSingleUnit) {
        "  ACCELERATION: free fall, standard (g)\n"
        "  MASS: gram (g)\n",
        2},
-      {{"1", "mi", "km"},
+      // Variants of one name with no default: the long and the short.
+      {{"1", "cwt", "kg"},
        "",
-       "kalvor: 'mi' names several units:\n"
-       "  LENGTH: mile (mi) (international nautical)\n"
-       "  LENGTH: mile (mi) (U.K. nautical)\n"
-       "  LENGTH: mile (mi) (U.S. nautical)\n"
-       "  LENGTH: mile (mi) (international)\n"
-       "  LENGTH: mile (mi) (U.S. statute)\n",
+       "kalvor: 'cwt' names several units:\n"
+       "  MASS: hundredweight (cwt) (long)\n"
+       "  MASS: hundredweight (cwt) (short)\n",
        2},
       {{"1", "kg", "m"},
        "",
@@ -293,6 +317,32 @@ TEST(CommandLineTest, MaterialsAndLists) {
        "  MASS PER UNIT LENGTH\n"
        "  MASS PER UNIT TIME\n"
        "  MASS PER UNIT VOLUME\n",
+       2},
+      // A material by whole words only: several are listed, none is picked.
+      {{"--material", "stone"},
+       "",
+       "kalvor: 'stone' names several materials:\n"
+       "  MATERIAL DENSITY: Stone (basalt)\n"
+       "  MATERIAL DENSITY: Stone (bath)\n"
+       "  MATERIAL DENSITY: Stone (crushed)\n"
+       "  MATERIAL DENSITY: Stone (granite)\n"
+       "  MATERIAL DENSITY: Stone (Kentish rag)\n"
+       "  MATERIAL DENSITY: Stone (limestone)\n"
+       "  MATERIAL DENSITY: Stone (Portland)\n"
+       "  MATERIAL DENSITY: Stone (Purbeck)\n"
+       "  MATERIAL DENSITY: Stone (sandstone)\n"
+       "  MATERIAL DENSITY: Stone (traprock)\n"
+       "  and 1 more\n",
+       2},
+      // Wh is no word of Wheat.
+      {{"--material", "Wh"},
+       "",
+       "kalvor: no material is named 'Wh'; the closest are:\n"
+       "  MATERIAL DENSITY: Ash (European)\n"
+       "  MATERIAL DENSITY: Brewer's grain (wet)\n"
+       "  MATERIAL DENSITY: Clay (wet)\n"
+       "  MATERIAL DENSITY: Hops (wet)\n"
+       "  MATERIAL DENSITY: Hydrogen peroxide (6%)\n",
        2},
       {{"--version"}, std::string("kalvor ") + KALVOR_VERSION + "\n", "", 0},
   };
@@ -391,6 +441,44 @@ TEST(CommandLineTest, HelpAndManualPageAgree) {
 }
 
 // Each "$ kalvor ..." of the README's examples prints the lines under it.
+// The manual page lists every alias and default of the name tables, with
+// the unit it means: ".TP", ".B NAME, NAME", then "CLASS: unit".
+TEST(CommandLineTest, ManualPageListsTheAliases) {
+  const std::string text = FileText(KALVOR_MANUAL);
+  const auto from = text.find(".SH NAMES");
+  ASSERT_NE(from, std::string::npos);
+  std::string names = text.substr(from, text.find(".SH", from + 1) - from);
+  const std::pair<std::string_view, std::string_view> kEscapes[] = {
+      {"\\-", "-"},   {"\\(mc", "µ"}, {"\\(S2", "²"},
+      {"\\(S3", "³"}, {"\\(de", "°"}, {"\\[u2219]", "∙"}};
+  for (const auto& [escape, character] : kEscapes) {
+    for (auto at = names.find(escape); at != std::string::npos; at = names.find(escape, at)) {
+      names.replace(at, escape.size(), character);
+    }
+  }
+  std::set<std::pair<std::string, std::string>> listed;  // (unit line, name)
+  std::istringstream lines(names);
+  std::string line;
+  std::string bold;
+  while (std::getline(lines, line)) {
+    if (line.starts_with(".B ")) {
+      bold = line.substr(3);
+      continue;
+    }
+    for (std::size_t at = 0; !bold.empty() && at <= bold.size();) {
+      const std::size_t comma = std::min(bold.find(", ", at), bold.size());
+      listed.insert({line, bold.substr(at, comma - at)});
+      at = comma + 2;
+    }
+    bold.clear();
+  }
+  for (const catalogue::UnitAlias& alias : catalogue::UnitAliases()) {
+    const std::string unit = std::string(alias.classText) + ": " + ui::ToUtf8(alias.unitText);
+    EXPECT_TRUE(listed.contains({unit, ui::ToUtf8(alias.name)}))
+        << ui::ToUtf8(alias.name) << " -> " << unit;
+  }
+}
+
 TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
   std::istringstream readme(FileText(KALVOR_README));
   std::string line;

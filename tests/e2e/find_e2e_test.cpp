@@ -156,7 +156,8 @@ TEST_F(Find, TheLineAndTheListShareTheKeys) {
   ASSERT_TRUE(kalvor_->WaitForRowText(7, "│  No unit of any class matches.  ")) << kalvor_->Dump();
   kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Delete);
-  ASSERT_TRUE(MatchIs("gallon (gal)", "ACCELERATION")) << kalvor_->Dump();
+  // "gallon" is the U.S. liquid gallon, as on the command line.
+  ASSERT_TRUE(MatchIs("gallon (gal) (U.S. liquid)", "CAPACITY")) << kalvor_->Dump();
   EXPECT_TRUE(CursorAt(4, 11)) << kalvor_->Dump();
   for (int i = 0; i < 5; ++i) kalvor_->Press(Key::Left);
   kalvor_->Press(Key::Backspace);  // "allon": inside the gallons' names
@@ -178,6 +179,45 @@ TEST_F(Find, TheLineAndTheListShareTheKeys) {
   EXPECT_TRUE(kalvor_->WaitForRowText(4, "│ allon  ")) << kalvor_->Dump();
   EXPECT_TRUE(kalvor_->WaitFor([](const Terminal& t) { return t.At(8, 10).bg == kBlue; }))
       << kalvor_->Dump();
+  kalvor_->Press(Key::AltX);
+  EXPECT_EQ(kalvor_->WaitExit(), 0);
+}
+
+// Typed µ, ² and Ω are the units' own signs; capitals as typed tell the
+// millimetre from the megametre; the frame counts the matches.
+TEST_F(Find, SignsAndCapitalsAsTyped) {
+  ASSERT_TRUE(OpenFind()) << kalvor_->Dump();
+  kalvor_->Type("µm");
+  ASSERT_TRUE(kalvor_->WaitForRowText(4, "│ µm ")) << kalvor_->Dump();
+  EXPECT_TRUE(MatchIs("micrometre (µm)", "LENGTH")) << kalvor_->Dump();
+  kalvor_->Press(Key::Backspace);
+  kalvor_->Press(Key::Backspace);
+  kalvor_->Type("Mm");
+  EXPECT_TRUE(MatchIs("megametre (Mm)", "LENGTH")) << kalvor_->Dump();
+  kalvor_->Press(Key::Backspace);
+  kalvor_->Press(Key::Backspace);
+  kalvor_->Type("mm");
+  EXPECT_TRUE(MatchIs("millimetre (mm)", "LENGTH")) << kalvor_->Dump();
+  kalvor_->Type("²");
+  EXPECT_TRUE(MatchIs("square millimetres (mm²)", "AREA")) << kalvor_->Dump();
+  // The count of matches on the bottom frame.
+  EXPECT_TRUE(kalvor_->WaitFor([](const Terminal& t) {
+    return t.Row(t.Rows() - 2).find(" match") != std::string::npos;
+  })) << kalvor_->Dump();
+  kalvor_->Press(Key::AltX);
+  EXPECT_EQ(kalvor_->WaitExit(), 0);
+}
+
+// Under the no-match line, the units nearest to what was typed.
+TEST_F(Find, NoMatchShowsTheClosest) {
+  ASSERT_TRUE(OpenFind()) << kalvor_->Dump();
+  kalvor_->Type("kelvni");
+  ASSERT_TRUE(kalvor_->WaitForRowText(7, "│  No unit of any class matches.  ")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(9, "The closest:")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitForRowText(10, "kelvin (°K)")) << kalvor_->Dump();
+  EXPECT_TRUE(kalvor_->WaitFor([](const Terminal& t) {
+    return t.Row(t.Rows() - 2).find(" 0 matches ") != std::string::npos;
+  })) << kalvor_->Dump();
   kalvor_->Press(Key::AltX);
   EXPECT_EQ(kalvor_->WaitExit(), 0);
 }

@@ -2,7 +2,9 @@
 // use, a terminal of no known size, too little memory. It says what is wrong
 // and ends with status 1, or waits for what it needs; it never ends silently.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -82,14 +84,25 @@ TEST(StartUp, TooLittleMemoryIsSaidAndEndsWithStatusOne) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit here allows";
 #else
-  // From a little under the program's own size up, until there is enough:
-  // every start-up either shows the menu or says what failed and ends with
-  // status 1. (A program linked to shared libraries may not even load under
-  // the smallest limits; the loader says so.)
+  // From the least memory in which the program's own code runs at all (a
+  // static program just under that is mapped, but its C library cannot
+  // start; --version answers above it) up, until there is enough: every
+  // start-up either shows the menu or says what failed and ends with status
+  // 1. (A program linked to shared libraries may not even load under the
+  // smallest limits; the loader says so.)
   const ProgramCopy copy(KALVOR_BINARY);
+  constexpr int kStep = 8;
+  int least = 1024;
+  const auto runs = [&copy](int kilobytes) {
+    const std::string command = "ulimit -v " + std::to_string(kilobytes) + " && exec '" +
+                                copy.Path() + "' --version >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  while (least <= 65536 && !runs(least)) least += kStep;
   bool menu = false;
   int failures = 0;
-  for (int kilobytes = 2304; !menu && kilobytes <= 65536; kilobytes += 32) {
+  for (int kilobytes = least; !menu && kilobytes <= 65536; kilobytes += kStep) {
     SCOPED_TRACE("ulimit -v " + std::to_string(kilobytes));
     Terminal kalvor({"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\"",
                      copy.Path()});

@@ -203,6 +203,24 @@ TEST(KeyDecoderTest, EveryNonAsciiCharacterIsOneKey) {
   Check({{"without UTF-8 every byte is one", "é", {other, other}}}, false);
 }
 
+// A character the program's texts have comes as its byte, for a field that
+// takes it (Find's line takes µ, ², °, Ω and the dots of a product).
+TEST(KeyDecoderTest, CharactersOfTheProgramsTextsKeepTheirByte) {
+  Check({
+      {"micro, superscript two, degree, ohm, the dots",
+       "µ²°Ω∙·",
+       {{ProgramCharKey(0xE6)},
+        {ProgramCharKey(0x82)},
+        {ProgramCharKey(0xF8)},
+        {ProgramCharKey(0xEA)},
+        {ProgramCharKey(0xF9)},
+        {ProgramCharKey(0xFA)}}},
+      {"Greek mu and the ohm sign as the same",
+       "\xCE\xBC\xE2\x84\xA6",
+       {{ProgramCharKey(0xE6)}, {ProgramCharKey(0xEA)}}},
+  });
+}
+
 TEST(KeyDecoderTest, HeldBytesWaitForTheEscapeDelay) {
   KeyDecoder decoder = Xterm();
   decoder.Feed("\x1B");

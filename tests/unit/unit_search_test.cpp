@@ -86,15 +86,16 @@ TEST(UnitSearchTest, BestMatchesOfAnAmbiguousName) {
     std::vector<std::string> best;  // "text | class", all of the best rank
   };
   const Offered cases[] = {
+      // The gallon meant first, then the others in class and list order.
       {"gallon",
-       {"gallon (gal) | ACCELERATION", "gallon  (gal) (Canadian liquid) | CAPACITY",
-        "gallon (gal) (U.K. liquid) | CAPACITY", "gallon (gal) (U.S. dry) | CAPACITY",
-        "gallon (gal) (U.S. liquid) | CAPACITY"}},
+       {"gallon (gal) (U.S. liquid) | CAPACITY", "gallon (gal) | ACCELERATION",
+        "gallon  (gal) (Canadian liquid) | CAPACITY", "gallon (gal) (U.K. liquid) | CAPACITY",
+        "gallon (gal) (U.S. dry) | CAPACITY"}},
       {"g", {"free fall, standard (g) | ACCELERATION", "gram (g) | MASS"}},
+      // Capitals as typed: carat (c) is no rival.
       {"C",
        {"coulomb (C) | ELECTRICITY / MAGNETISM",
-        "coulomb (International) (C) | ELECTRICITY / MAGNETISM", "carat (c) (metric) | MASS",
-        "Celsius (°C) | TEMPERATURE"}},
+        "coulomb (International) (C) | ELECTRICITY / MAGNETISM", "Celsius (°C) | TEMPERATURE"}},
   };
   for (const Offered& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -102,9 +103,9 @@ TEST(UnitSearchTest, BestMatchesOfAnAmbiguousName) {
     ASSERT_FALSE(matches.empty());
     std::vector<std::string> best;
     for (const SearchMatch& match : matches) {
-      if (match.rank == matches[0].rank) best.push_back(Shown(match));
+      if (match.match.level == matches[0].match.level) best.push_back(Shown(match));
     }
-    EXPECT_EQ(matches[0].rank, MatchRank::kWhole);
+    EXPECT_EQ(matches[0].match.level, NameLevel::kExact);
     EXPECT_EQ(best, c.best) << Listing(matches, 10);
   }
 }
@@ -117,18 +118,23 @@ TEST(UnitSearchTest, RanksComeInOrderAndEveryWordIsFound) {
     for (std::size_t i = 1; i < matches.size(); ++i) {
       const SearchMatch& before = matches[i - 1];
       const SearchMatch& after = matches[i];
-      ASSERT_LE(before.rank, after.rank) << Listing(matches, i + 1);
-      if (before.rank == after.rank) {
+      ASSERT_LE(before.match.level, after.match.level) << Listing(matches, i + 1);
+      // Past the first, within a level: texts that begin with what was
+      // typed, then class menu order.
+      if (i > 1 && before.match.level == after.match.level &&
+          before.match.beginning == after.match.beginning) {
         ASSERT_LE(before.classItem, after.classItem);
       }
     }
   }
-  // "kelvin": the whole name, then texts beginning with it, then a word of
-  // the text, then inside a word.
+  // "kelvin": the whole name, then a word of the text, those beginning with
+  // it first.
   const auto kelvin = Index().Find("kelvin");
-  std::set<MatchRank> ranks;
-  for (const SearchMatch& match : kelvin) ranks.insert(match.rank);
-  EXPECT_EQ(ranks, (std::set{MatchRank::kWhole, MatchRank::kBeginning, MatchRank::kWordStart}));
+  std::set<NameLevel> levels;
+  for (const SearchMatch& match : kelvin) levels.insert(match.match.level);
+  EXPECT_EQ(levels, (std::set{NameLevel::kExact, NameLevel::kWords}));
+  ASSERT_GT(kelvin.size(), 2u);
+  EXPECT_EQ(Shown(kelvin[1]), "kelvin metre per watt (K∙m/W) | HEAT");
 }
 
 TEST(UnitSearchTest, NoMatchAndTheEmptyQuery) {
@@ -190,7 +196,8 @@ TEST(UnitSearchTest, IndexHoldsEveryListItemOnce) {
   // Shared screens list their units under each class that opens them.
   const auto psi = Index().Find("psi");
   ASSERT_FALSE(psi.empty());
-  EXPECT_EQ(psi[0].entry->classes, (std::vector{13, 27, 29}));
+  const auto classes = psi[0].entry->classes;
+  EXPECT_EQ(std::vector<int>(classes.begin(), classes.end()), (std::vector{13, 27, 29}));
 }
 
 TEST(UnitSearchTest, ListTextKeepsTheMarks) {
