@@ -133,9 +133,10 @@ std::string Positional(const Digits& d) {
     text.append(d.digits);
     text.append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
   } else {
-    text.append(d.digits, 0, static_cast<std::size_t>(d.exponent + 1));
+    const std::size_t whole = static_cast<std::size_t>(d.exponent) + 1;
+    text.append(d.digits, 0, whole);
     text.push_back('.');
-    text.append(d.digits, static_cast<std::size_t>(d.exponent + 1), std::string::npos);
+    text.append(d.digits, whole, std::string::npos);
   }
   return text;
 }
