@@ -3,7 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "engine/decimal.h"
 
 namespace kalvor::engine {
 namespace {
@@ -101,22 +102,11 @@ std::optional<OutOfRange> OutOfRangeNumber(std::string_view text) {
 namespace {
 
 // `digits` (no trailing zeros) with the first one standing at 10^exponent.
-struct Digits {
-  bool negative;
-  std::string digits;
-  int exponent;
-};
+using Digits = Decimal;
 
 // The value to `count` significant digits, as printf rounds it.
 Digits SignificantDigits(long double value, int count) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
-  Digits out{text[0] == '-', {}, 0};
-  const char* p = text + (out.negative ? 1 : 0);
-  for (; *p != '\0' && *p != 'e'; ++p) {
-    if (IsDigit(*p)) out.digits.push_back(*p);
-  }
-  out.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  Digits out = PrintedDigits(value, count);
   while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
   return out;
 }
