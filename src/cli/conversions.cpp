@@ -248,6 +248,7 @@ Report MaterialDensities(std::string_view name, ConversionStyle style) {
   Report report;
   if (!shown) return report;
   std::vector<Row> rows;
+  rows.reserve(shown->texts.size());
   for (std::size_t i = 0; i < shown->texts.size(); ++i) {
     rows.push_back({NumberText(shown->texts[i], style), engine::kDensityUnits[i]});
   }

@@ -1,5 +1,6 @@
 #include "shell/notation_dialog.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/conversion_ops.h"
@@ -31,12 +32,14 @@ void StoreConfiguration(engine::Session& session, const std::string& programPath
     return;
   }
   const auto marker = ConfigMarker();
-  if (!FindMarker(*file, marker, 0)) {
+  const std::optional<off_t> position =
+      FindMarker(*file, marker, 0) ? file->recordPosition : std::nullopt;
+  if (!position) {
     Report(session, "Unable to locate configuration data.");
     CloseProgramFile(*file);
     return;
   }
-  StoreAt(*file, *file->recordPosition, ConfigRecord());
+  StoreAt(*file, *position, ConfigRecord());
   const bool failed = file->result != 0;
   CloseProgramFile(*file);
   if (failed) Report(session, "Error storing 'option'configuration data.");
