@@ -3,8 +3,6 @@
 // and ends with status 1, or waits for what it needs; it never ends silently.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "kalvor_session.h"
@@ -12,10 +10,7 @@
 namespace kalvor::e2e {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
 
 TEST(StartUp, AnUnusableTerminalIsNamedOnStandardError) {
   struct Case {
