@@ -9,6 +9,7 @@
 #include "catalogue/unit_pairs.h"
 #include "cli/typed_text.h"
 #include "engine/conversion_core.h"
+#include "engine/material_density.h"
 #include "engine/number_parse.h"
 #include "engine/temperature.h"
 #include "ui/charset.h"
@@ -225,12 +226,10 @@ Report MaterialDensities(std::string_view name, ConversionStyle style) {
   const auto shown = engine::DensityOf(catalogue::kMaterialDensityScreen, material.item);
   Report report;
   if (!shown) return report;
-  // The units of the density window's five columns.
-  static constexpr std::string_view kUnits[5] = {"g/cm³"_pc, "Kg/m³"_pc, "lb/ft³"_pc, "m³/tonne"_pc,
-                                                 "ft³/ton"_pc};
   std::vector<Row> rows;
+  rows.reserve(shown->texts.size());
   for (std::size_t i = 0; i < shown->texts.size(); ++i) {
-    rows.push_back({NumberText(shown->texts[i], style), kUnits[i]});
+    rows.push_back({NumberText(shown->texts[i], style), engine::kDensityUnits[i]});
   }
   if (!style.terse) {
     AppendOutputText(report.out, shown->name, style.charset);

@@ -78,6 +78,7 @@ Report UnknownTo(std::string_view typed, const std::optional<std::string>& text,
                             " converts to are:");
   const engine::SearchQuery query(*text);
   std::vector<std::pair<int, std::size_t>> distances;
+  distances.reserve(offered.size());
   for (std::size_t i = 0; i < offered.size(); ++i) {
     distances.emplace_back(engine::SearchKey(offered[i].text).Distance(query), i);
   }

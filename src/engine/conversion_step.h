@@ -9,7 +9,6 @@ namespace kalvor::engine {
 
 // A step's result r is accepted when 0 <= r <= 9E+999.
 inline constexpr long double kUpperLimit = 9E+999L;
-inline constexpr long double kLowerLimit = 9E-999L;
 
 enum class StepOutcome { kAccepted, kTooLarge, kNegative };
 

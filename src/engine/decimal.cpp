@@ -5,13 +5,13 @@
 
 namespace kalvor::engine {
 
-Decimal ToDecimal(long double value) {
+Decimal PrintedDigits(long double value, int count) {
   Decimal out;
-  // printf rounds the exact binary value correctly to 18 significant digits;
-  // it does not depend on the locale for the "e" form's digits and exponent,
-  // but the point may be a comma, so the text is read by position.
+  // printf rounds the exact binary value correctly; it does not depend on the
+  // locale for the "e" form's digits and exponent, but the point may be a
+  // comma, so the text is read by position.
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, value);
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
   const char* p = text;
   if (*p == '-') {
     out.negative = true;
@@ -21,6 +21,11 @@ Decimal ToDecimal(long double value) {
     if (*p >= '0' && *p <= '9') out.digits.push_back(*p);
   }
   out.exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+  return out;
+}
+
+Decimal ToDecimal(long double value) {
+  Decimal out = PrintedDigits(value, kSignificantDigits);
   if (out.IsZero()) {
     out.digits = std::string(kSignificantDigits, '0');
     out.exponent = 0;

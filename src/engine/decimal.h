@@ -22,6 +22,10 @@ inline constexpr int kSignificantDigits = 18;
 // `value` must be finite.
 Decimal ToDecimal(long double value);
 
+// `value` (finite) as printf rounds it to `count` significant digits (count >=
+// 1), its digits as printed: zero keeps its sign and its digit "0"s.
+Decimal PrintedDigits(long double value, int count);
+
 // Rounds half up so that the last digit kept stands at 10^`lastPlace`; the
 // result may gain a digit in front (9.99 -> 10.0).
 Decimal RoundAt(Decimal decimal, int lastPlace);

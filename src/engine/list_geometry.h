@@ -13,9 +13,6 @@ struct RowEdge {
   bool fromBottom;
   constexpr int Resolve(int screenRows) const { return fromBottom ? screenRows - value : value; }
 };
-constexpr RowEdge AtRow(int row) {
-  return {row, false};
-}
 constexpr RowEdge ScreenRowsMinus(int rows) {
   return {rows, true};
 }

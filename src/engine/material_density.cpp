@@ -1,6 +1,7 @@
 #include "engine/material_density.h"
 
 #include "engine/number_text.h"
+#include "ui/charset.h"
 
 namespace kalvor::engine {
 namespace {
@@ -9,6 +10,11 @@ constexpr long double kPoundsPerCubicFoot = 62.42795995L;  // per g/cm³
 constexpr long double kCubicFeetPerTon = 35.88135815L;     // per m³/tonne
 
 }  // namespace
+
+using namespace kalvor::literals;
+
+constexpr std::array<std::string_view, 5> kDensityUnits = {"g/cm³"_pc, "Kg/m³"_pc, "lb/ft³"_pc,
+                                                           "m³/tonne"_pc, "ft³/ton"_pc};
 
 std::array<std::string, 5> DensityTexts(long double d) {
   long double values[5] = {0, 0, 0, 0, 0};

@@ -26,4 +26,8 @@ struct MaterialDensityScreenData {
 // pounds). A density of 0 shows 0 everywhere, without dividing.
 std::array<std::string, 5> DensityTexts(long double d);
 
+// The units of DensityTexts' five texts, as the screen's column heads and the
+// command line name them (program text).
+extern const std::array<std::string_view, 5> kDensityUnits;
+
 }  // namespace kalvor::engine

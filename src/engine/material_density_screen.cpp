@@ -30,6 +30,16 @@ void WriteOnScreen(ui::Window& window, int row, int col, std::string_view text, 
   window.WriteAt(text, row - kWindowTop + 1, col - kWindowLeft + 1, attr);
 }
 
+// The last line of the column heads: each unit under its column's words.
+std::string UnitHeads() {
+  constexpr std::size_t kStarts[5] = {3, 16, 29, 41, 58};
+  std::string line(66, ' ');
+  for (std::size_t i = 0; i < kDensityUnits.size(); ++i) {
+    line.replace(kStarts[i], kDensityUnits[i].size(), kDensityUnits[i]);
+  }
+  return line;
+}
+
 // Shows a material's density in its five units until a key is pressed; the
 // key stays pending for whatever runs next.
 void ShowMaterialDensity(Session& session, const ShownDensity& shown) {
@@ -43,13 +53,13 @@ void ShowMaterialDensity(Session& session, const ShownDensity& shown) {
       {12, 8, kDensityUnitAttr,    "    per          per          per      Cubic metre      Cubic foot"},
       {13, 8, kDensityUnitAttr,    "   Cubic        Cubic        cubic         per              per   "},
       {14, 8, kDensityUnitAttr,    "Centimetre,     Metre,       foot,        tonne,            ton,  "},
-      {15, 8, kDensityUnitAttr,    "   g/cm³        Kg/m³        lb/ft³      m³/tonne         ft³/ton "_pc},
   };
   // clang-format on
   window.WriteCentred("  " + std::string(shown.name) + "  ", 2, kMaterialNameAttr);
   for (const LayoutText& text : kHeadings) {
     WriteOnScreen(window, text.row, text.col, text.text, text.attr);
   }
+  WriteOnScreen(window, 15, 8, UnitHeads(), kDensityUnitAttr);
   const std::string blocks = std::string(35, '\xDC') + "    " + std::string(27, '\xDC');
   WriteOnScreen(window, 10, 8, blocks, kDensityHeadingAttr);
   const std::string rule = "  " + std::string(35, '\xC4') + "     " + std::string(26, '\xC4');

@@ -374,6 +374,7 @@ bool NameKey::Named() const {
 
 std::vector<std::string> NameKey::Symbols() const {
   std::vector<std::string> symbols;
+  symbols.reserve(forms_.size());
   for (const Form& form : forms_) symbols.push_back(form.exact);
   return symbols;
 }

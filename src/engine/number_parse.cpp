@@ -3,7 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "engine/decimal.h"
 
 namespace kalvor::engine {
 namespace {
@@ -101,22 +102,11 @@ std::optional<OutOfRange> OutOfRangeNumber(std::string_view text) {
 namespace {
 
 // `digits` (no trailing zeros) with the first one standing at 10^exponent.
-struct Digits {
-  bool negative;
-  std::string digits;
-  int exponent;
-};
+using Digits = Decimal;
 
 // The value to `count` significant digits, as printf rounds it.
 Digits SignificantDigits(long double value, int count) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
-  Digits out{text[0] == '-', {}, 0};
-  const char* p = text + (out.negative ? 1 : 0);
-  for (; *p != '\0' && *p != 'e'; ++p) {
-    if (IsDigit(*p)) out.digits.push_back(*p);
-  }
-  out.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  Digits out = PrintedDigits(value, count);
   while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
   return out;
 }
@@ -133,9 +123,10 @@ std::string Positional(const Digits& d) {
     text.append(d.digits);
     text.append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
   } else {
-    text.append(d.digits, 0, static_cast<std::size_t>(d.exponent + 1));
+    const std::size_t whole = static_cast<std::size_t>(d.exponent) + 1;
+    text.append(d.digits, 0, whole);
     text.push_back('.');
-    text.append(d.digits, static_cast<std::size_t>(d.exponent + 1), std::string::npos);
+    text.append(d.digits, whole, std::string::npos);
   }
   return text;
 }

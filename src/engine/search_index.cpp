@@ -101,7 +101,7 @@ void SearchIndex::Add(SearchEntry entry) {
     if (run.first == run.second) run.first = at;
     run.second = at + 1;
   }
-  entries_.push_back(std::move(entry));
+  entries_.push_back(entry);
   keys_.emplace_back();
   aliasNames_.emplace_back();
 }

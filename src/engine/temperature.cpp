@@ -73,6 +73,8 @@ std::optional<long double> ConvertTemperature(int from, int to, long double v,
     case 44:
       r = v;
       break;
+    default:  // not reached: both scales were checked above
+      break;
   }
   if (std::isnan(r)) return std::nullopt;
   // Below absolute zero (minus infinity included) is absolute zero.

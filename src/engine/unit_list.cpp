@@ -6,6 +6,7 @@
 #include "engine/conversion_ops.h"
 #include "engine/program_services.h"
 #include "ui/charset.h"
+#include "ui/modal_loop.h"
 #include "ui/screen.h"
 
 namespace kalvor::engine {
@@ -66,18 +67,17 @@ void TurnIntoToList(ui::PickList& list, ToTitle title) {
 }
 
 bool RunUntilChosen(const Session& session, ui::PickList& list, ui::HelpTopic helpTopic) {
-  for (;;) {
-    const ui::Command command = list.Run();
-    list.Hide();
-    if (command == ui::cmdSelect) return true;
-    if (command == ui::cmdHelp) {
-      session.ShowHelp(helpTopic);
-    } else if (command == ui::cmdQuit) {
-      return false;
-    } else if (command == ui::cmdExit) {
-      Shutdown();
-    }
-  }
+  // The list is hidden after every command, before anything else is shown.
+  const ui::Command command = ui::RunModal(
+      list,
+      [&] {
+        list.Hide();
+        session.ShowHelp(helpTopic);
+      },
+      [&](ui::Command) { list.Hide(); });
+  list.Hide();
+  if (command == ui::cmdExit) Shutdown();
+  return command == ui::cmdSelect;
 }
 
 bool TakeStartItem(ui::PickList& list, ScreenStart start) {

@@ -10,6 +10,7 @@
 #include "shell/help.h"
 #include "shell/notation_dialog.h"
 #include "ui/charset.h"
+#include "ui/modal_loop.h"
 #include "ui/screen.h"
 
 namespace kalvor::shell {
@@ -103,16 +104,10 @@ bool MainScreen::Build(Failure& failure) {
 }
 
 void MainScreen::RunClassMenu() {
-  for (;;) {
-    const ui::Command command = classMenu_->Run();
-    if (command == ui::cmdSelect) {
-      OpenClassScreen(session_, classMenu_->HighlightedItem(), classMenu_->HighlightedText());
-    } else if (command == ui::cmdExit) {
-      engine::Shutdown();
-    } else if (command == ui::cmdOptions) {
+  const auto help = [this] { session_.ShowHelp(ui::ClassTopic(classMenu_->HighlightedItem())); };
+  const auto other = [this](ui::Command command) {
+    if (command == ui::cmdOptions) {
       NotationDialog(session_, *notationList_);
-    } else if (command == ui::cmdHelp) {
-      session_.ShowHelp(ui::ClassTopic(classMenu_->HighlightedItem()));
     } else if (command == ui::cmdFind) {
       // The class's screen opens as the class menu would open it, and the
       // class stays highlighted afterwards.
@@ -121,7 +116,15 @@ void MainScreen::RunClassMenu() {
         OpenClassScreen(session_, found->classItem, classMenu_->HighlightedText(), found->fromItem);
       }
     }
-    // cmdQuit and anything else: the menu runs again.
+  };
+  for (;;) {
+    const ui::Command command = ui::RunModal(*classMenu_, help, other);
+    if (command == ui::cmdSelect) {
+      OpenClassScreen(session_, classMenu_->HighlightedItem(), classMenu_->HighlightedText());
+    } else if (command == ui::cmdExit) {
+      engine::Shutdown();
+    }
+    // cmdQuit: the menu runs again.
   }
 }
 

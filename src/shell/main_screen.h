@@ -32,8 +32,6 @@ class MainScreen {
   // Destroys the class menu, the main window and the notation list, in this order.
   void Destroy();
 
-  ui::PickList& ClassMenu() { return *classMenu_; }
-
  private:
   engine::Session& session_;
   // The list commands and F3, which only the class menu takes.

@@ -1,11 +1,13 @@
 #include "shell/notation_dialog.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/conversion_ops.h"
 #include "engine/program_services.h"
 #include "shell/config_record.h"
 #include "shell/program_file.h"
+#include "ui/modal_loop.h"
 
 namespace kalvor::shell {
 namespace {
@@ -30,12 +32,14 @@ void StoreConfiguration(engine::Session& session, const std::string& programPath
     return;
   }
   const auto marker = ConfigMarker();
-  if (!FindMarker(*file, marker, 0)) {
+  const std::optional<off_t> position =
+      FindMarker(*file, marker, 0) ? file->recordPosition : std::nullopt;
+  if (!position) {
     Report(session, "Unable to locate configuration data.");
     CloseProgramFile(*file);
     return;
   }
-  StoreAt(*file, *file->recordPosition, ConfigRecord());
+  StoreAt(*file, *position, ConfigRecord());
   const bool failed = file->result != 0;
   CloseProgramFile(*file);
   if (failed) Report(session, "Error storing 'option'configuration data.");
@@ -44,18 +48,13 @@ void StoreConfiguration(engine::Session& session, const std::string& programPath
 void NotationDialog(engine::Session& session, ui::PickList& list) {
   list.SetInitialItem(session.notation == engine::Notation::kE ? kEItem : kTenItem);
   list.Show();
-  ui::Command command = ui::cmdNone;
-  for (;;) {
-    command = list.Run();
-    if (command == ui::cmdSelect) {
-      const engine::Notation notation =
-          list.HighlightedItem() == kEItem ? engine::Notation::kE : engine::Notation::kTen;
-      session.notation = notation;
-      if (session.storeNotation) session.storeNotation(notation);
-    } else if (command == ui::cmdHelp) {
-      session.ShowHelp(ui::HelpTopic::kNotation);
-    }
-    if (command == ui::cmdQuit || command == ui::cmdSelect || command == ui::cmdExit) break;
+  const ui::Command command =
+      ui::RunModal(list, [&] { session.ShowHelp(ui::HelpTopic::kNotation); });
+  if (command == ui::cmdSelect) {
+    const engine::Notation notation =
+        list.HighlightedItem() == kEItem ? engine::Notation::kE : engine::Notation::kTen;
+    session.notation = notation;
+    if (session.storeNotation) session.storeNotation(notation);
   }
   list.Hide();
   if (command == ui::cmdExit) engine::Shutdown();

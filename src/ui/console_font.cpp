@@ -13,7 +13,7 @@ namespace {
 // The console keeps 32 scan lines per character of an eight-pixel font.
 constexpr unsigned kLineStride = 32;
 constexpr unsigned kMaxChars = 512;
-constexpr std::size_t kFontBytes = kMaxChars * kLineStride;
+constexpr std::size_t kFontBytes = std::size_t{kMaxChars} * kLineStride;
 constexpr std::size_t kMaxMapEntries = 8192;
 
 // Saved before anything is replaced; static storage, so that restoring needs
@@ -74,7 +74,7 @@ bool LoadConsoleGlyphs(std::span<const ConsoleGlyph> glyphs) {
   std::vector<unipair> added;
   for (const ConsoleGlyph& glyph : glyphs) {
     if (glyph.position >= g_saved.font.charcount) continue;
-    unsigned char* cell = data + glyph.position * kLineStride;
+    unsigned char* cell = data + std::size_t{glyph.position} * kLineStride;
     for (unsigned line = 0; line < g_saved.font.height; ++line) {
       cell[line] = line < glyph.bitmap.size() ? glyph.bitmap[line] : 0;
     }

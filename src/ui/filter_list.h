@@ -53,7 +53,6 @@ class FilterList {
   Command Run();
   void Hide();
 
-  const std::string& Line() const { return editor_.Text(); }
   // The highlighted item; 0 while nothing matches.
   int HighlightedItem() const { return count_ > 0 ? list_->HighlightedItem() : 0; }
 

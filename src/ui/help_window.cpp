@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/charset.h"
+#include "ui/modal_loop.h"
 #include "ui/pick_list.h"
 #include "ui/screen.h"
 #include "ui/text_wrap.h"
@@ -99,14 +100,9 @@ Command HelpWindow::RunIndex() {
   index.SetScrollBar(true);
   index.SetInitialItem(topic_);
   index.AddTitle(" Help Index ", TitlePlace::kTopCentre);
-  for (;;) {
-    const Command command = index.Run();
-    if (command == cmdSelect) {
-      ShowHelpTopic(TopicNumbered(index.HighlightedItem()));
-      return cmdSelect;
-    }
-    if (command == cmdQuit || command == cmdExit) return command;
-  }
+  const Command command = RunModal(index, {});
+  if (command == cmdSelect) ShowHelpTopic(TopicNumbered(index.HighlightedItem()));
+  return command;
 }
 
 Command HelpWindow::Run() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -64,11 +65,16 @@ int AppendChar(int c) {
   return c;
 }
 
+// Whether the terminal description has the capability: curses marks one it
+// cancels with the address -1, compared here as an integer so that no integer
+// becomes a pointer.
+bool Described(const char* capability) {
+  return capability != nullptr && reinterpret_cast<std::uintptr_t>(capability) != UINTPTR_MAX;
+}
+
 // A capability string, its padding honoured.
 void Emit(const char* capability) {
-  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
-    tputs(capability, 1, AppendChar);
-  }
+  if (Described(capability)) tputs(capability, 1, AppendChar);
 }
 
 std::string Expanded(const char* capability) {
@@ -77,10 +83,6 @@ std::string Expanded(const char* capability) {
   Emit(capability);
   std::swap(saved, g_presenter.out);
   return saved;
-}
-
-bool Described(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
 void Flush() {

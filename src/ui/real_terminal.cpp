@@ -256,7 +256,10 @@ bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
       out = *key;
       return true;
     }
-    if (timeoutMs >= 0 && (timeoutMs -= wait) <= 0) return false;
+    if (timeoutMs >= 0) {
+      timeoutMs -= wait;
+      if (timeoutMs <= 0) return false;
+    }
   }
 }
 

@@ -80,9 +80,6 @@ std::string TooSmallNotice(int cols, int rows, int needCols, int needRows) {
   return text;
 }
 
-bool ScreenStarted() {
-  return TheDisplay().side != nullptr;
-}
 int ScreenCols() {
   return TheDisplay().cols;
 }

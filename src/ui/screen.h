@@ -29,14 +29,12 @@ StartResult StartScreen(int minCols, int minRows);
 // Gives the terminal back exactly as it was found. Safe to call at any time,
 // more than once, and before StartScreen.
 void EndScreen();
-bool ScreenStarted();
 
 // The screen's size now: the terminal's, at most 500 columns and 200 rows.
 // Every window is placed within it; those that follow the screen move and
 // grow with it (see Window::FollowScreen).
 int ScreenCols();
 int ScreenRows();
-bool HasColours();
 
 // Takes the next key: first those pushed with PushKey, then the terminal's.
 // Draws every pending change to the screen before waiting.

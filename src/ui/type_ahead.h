@@ -27,7 +27,6 @@ class TypeAhead {
     mode_ = mode;
     Reset();
   }
-  TypeAheadMode Mode() const { return mode_; }
 
   // The item to highlight after typing `ch`, or `highlighted` if nothing matches.
   int Type(char ch, int highlighted, int count, const ShownText& text);

@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/screen.h"
 
@@ -171,7 +172,7 @@ void Window::DrawFrame() {
       int thumb = 0;
       if (scrollRange_ > 0) {
         thumb = static_cast<int>(
-            (static_cast<long double>(scrollPosition_) * (track - 1)) / scrollRange_ + 0.5L);
+            std::lround(static_cast<long double>(scrollPosition_) * (track - 1) / scrollRange_));
       }
       for (int i = 0; i < track; ++i) {
         w.Put(first + 1 + i, width - 1, i == thumb ? 0xFE : 0xB0, colours_.scrollBar);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,7 +16,7 @@
 #include "catalogue/unit_names.h"
 #include "cli/words.h"
 #include "run_program.h"
-#include "terminal.h"
+#include "test_files.h"
 #include "ui/charset.h"
 
 namespace kalvor::test {
@@ -30,13 +29,6 @@ std::string Joined(const std::vector<std::string>& arguments) {
   std::string joined;
   for (const std::string& a : arguments) joined += " [" + a + "]";
   return joined;
-}
-
-std::string FileText(const char* path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 struct Case {
@@ -417,7 +409,7 @@ TEST(CommandLineTest, UsageErrorsGoToStandardErrorWithTheUsage) {
 // The options --help names are those the manual page describes.
 TEST(CommandLineTest, HelpAndManualPageAgree) {
   const ProgramRun help = RunProgram(KALVOR_BINARY, {"--help"});
-  const std::string text = FileText(KALVOR_MANUAL);
+  const std::string text = test::ReadFile(KALVOR_MANUAL);
   const auto from = text.find(".SH OPTIONS");
   ASSERT_NE(from, std::string::npos);
   const std::string options = text.substr(from, text.find(".SH", from + 1) - from);
@@ -440,11 +432,10 @@ TEST(CommandLineTest, HelpAndManualPageAgree) {
                                    "--notation", "--terse", "--version", "-h", "-t"}));
 }
 
-// Each "$ kalvor ..." of the README's examples prints the lines under it.
 // The manual page lists every alias and default of the name tables, with
 // the unit it means: ".TP", ".B NAME, NAME", then "CLASS: unit".
 TEST(CommandLineTest, ManualPageListsTheAliases) {
-  const std::string text = FileText(KALVOR_MANUAL);
+  const std::string text = test::ReadFile(KALVOR_MANUAL);
   const auto from = text.find(".SH NAMES");
   ASSERT_NE(from, std::string::npos);
   std::string names = text.substr(from, text.find(".SH", from + 1) - from);
@@ -479,8 +470,9 @@ TEST(CommandLineTest, ManualPageListsTheAliases) {
   }
 }
 
+// Each "$ kalvor ..." of the README's examples prints the lines under it.
 TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
-  std::istringstream readme(FileText(KALVOR_README));
+  std::istringstream readme(test::ReadFile(KALVOR_README));
   std::string line;
   int examples = 0;
   // A line that ends one example may begin the next.
@@ -509,7 +501,7 @@ TEST(CommandLineTest, ReadmeExamplesAreWhatTheProgramPrints) {
 // The command line reads the stored notation but writes nothing: the
 // program's file and its directory stay as they were.
 TEST(CommandLineTest, WritesNoFile) {
-  const e2e::ProgramCopy copy(KALVOR_BINARY);
+  const test::ProgramCopy copy(KALVOR_BINARY);
   struct stat before {};
   ASSERT_EQ(stat(copy.Path().c_str(), &before), 0);
   const std::vector<std::vector<std::string>> commands = {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,27 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The record's marker, put together here so that this test's own binary
-// holds no copy of it in one piece.
-std::vector<char> Marker() {
-  std::vector<char> marker = {6, 'K', 'A', 'L', 'V', 'O', 'R', 0, 0};
-  return marker;
-}
-
-std::vector<char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int CountMarkers(const std::vector<char>& bytes) {
-  const auto marker = Marker();
-  int count = 0;
-  for (auto it = bytes.begin();
-       (it = std::search(it, bytes.end(), marker.begin(), marker.end())) != bytes.end(); ++it) {
-    ++count;
-  }
-  return count;
-}
+using test::CountRecordMarkers;
+using test::ReadFile;
 
 bool NotationItemLit(const Terminal& t, int item) {
   const Cell cell = t.At(9 + item, 12);
@@ -46,10 +26,10 @@ bool NotationItemLit(const Terminal& t, int item) {
 
 TEST(ProgramFile, TheRecordIsInTheProgramOnceAlsoWhenStripped) {
   const ProgramCopy copy(KALVOR_BINARY);
-  EXPECT_EQ(CountMarkers(ReadFile(copy.Path())), 1);
+  EXPECT_EQ(CountRecordMarkers(ReadFile(copy.Path())), 1);
   const std::string stripped = copy.Directory() + "/stripped";
   ASSERT_EQ(std::system(("strip -o '" + stripped + "' '" + copy.Path() + "'").c_str()), 0);
-  EXPECT_EQ(CountMarkers(ReadFile(stripped)), 1);
+  EXPECT_EQ(CountRecordMarkers(ReadFile(stripped)), 1);
 }
 
 TEST(Notation, TheChoiceIsInForceAtOnceAndAfterARestart) {
@@ -81,10 +61,8 @@ TEST(Notation, TheChoiceIsInForceAtOnceAndAfterARestart) {
   for (std::size_t i = 0; i < stored.size(); ++i) {
     if (stored[i] != shipped[i]) changed.push_back(i);
   }
-  const auto marker = Marker();
-  const auto record = std::search(shipped.begin(), shipped.end(), marker.begin(), marker.end());
   ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(changed[0], static_cast<std::size_t>(record - shipped.begin()) + 9);
+  EXPECT_EQ(changed[0], shipped.find(test::RecordMarker()) + test::kNotationByte);
   EXPECT_EQ(fs::status(copy.Path()).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
 
   Terminal kalvor({copy.Path()});
@@ -159,10 +137,9 @@ TEST(Notation, AFileWhoseMarkerChangedIsLeftUntouched) {
   ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
   // Replace the program's file by one with another marker while it runs.
   auto bytes = ReadFile(copy.Path());
-  const auto marker = Marker();
-  auto record = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
-  ASSERT_NE(record, bytes.end());
-  record[1] = 'Q';
+  const std::size_t record = bytes.find(test::RecordMarker());
+  ASSERT_NE(record, std::string::npos);
+  bytes[record + 1] = 'Q';
   const std::string replacement = copy.Path() + ".new";
   std::ofstream(replacement, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -29,23 +29,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 30;
 
-std::vector<char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
+using test::ReadFile;
 
-// Where the notation byte of the configuration record lies. The record's
-// marker is put together here, so that this test's own binary holds no copy
-// of it in one piece.
-std::size_t NotationOffset(const std::vector<char>& bytes) {
-  std::string marker = "\x06KAL";
-  marker += "VOR";
-  marker.append(2, '\0');
-  const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
-  return at == bytes.end() ? 0 : static_cast<std::size_t>(at - bytes.begin()) + 9;
+// Where the notation byte of the configuration record lies; 0 without one.
+std::size_t NotationOffset(const std::string& bytes) {
+  const std::size_t at = bytes.find(test::RecordMarker());
+  return at == std::string::npos ? 0 : at + test::kNotationByte;
 }
 
 // Everything in the directory but the program itself.
@@ -103,8 +92,8 @@ TEST(StoreKill, AKilledStoreLeavesTheProgramWholeAndTheNextStoreTidiesUp) {
                  (moment == Moment::kBefore  ? "before Enter"
                   : moment == Moment::kAfter ? "after the store"
                                              : std::to_string(delay / 1us) + "us after Enter"));
-    const std::vector<char> old_file = ReadFile(copy.Path());
-    std::vector<char> new_file = old_file;
+    const std::string old_file = ReadFile(copy.Path());
+    std::string new_file = old_file;
     const bool e_notation = old_file[offset] == 1;
     new_file[offset] = e_notation ? 0 : 1;
 
@@ -135,7 +124,7 @@ TEST(StoreKill, AKilledStoreLeavesTheProgramWholeAndTheNextStoreTidiesUp) {
     kill(kalvor.Pid(), SIGKILL);
     ASSERT_EQ(kalvor.WaitExit(), 128 + SIGKILL) << kalvor.Dump();
 
-    const std::vector<char> now = ReadFile(copy.Path());
+    const std::string now = ReadFile(copy.Path());
     if (moment == Moment::kBefore) {
       EXPECT_TRUE(now == old_file) << "the file changed without a store";
     } else if (moment == Moment::kAfter) {
@@ -157,7 +146,7 @@ TEST(StoreKill, AKilledStoreLeavesTheProgramWholeAndTheNextStoreTidiesUp) {
   RecordProperty("rounds_with_leftovers", leftovers_seen);
 
   // And the file of the last kill runs, and stores once more.
-  const std::vector<char> last = ReadFile(copy.Path());
+  const std::string last = ReadFile(copy.Path());
   Terminal kalvor({copy.Path()});
   ASSERT_TRUE(kalvor.WaitForRowText(22, "WORK")) << kalvor.Dump();
   kalvor.Press(Key::F2);

@@ -662,27 +662,4 @@ termios Terminal::TtyModes() const {
   return modes;
 }
 
-ProgramCopy::ProgramCopy(const std::string& built) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "kalvor-e2e-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::system_error(errno, std::generic_category(), "mkdtemp");
-  }
-  dir_ = pattern;
-  path_ = (fs::path(dir_) / fs::path(built).filename()).string();
-  try {
-    fs::copy_file(built, path_);
-    fs::permissions(path_, fs::status(built).permissions());
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    throw;
-  }
-}
-
-ProgramCopy::~ProgramCopy() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
-
 }  // namespace kalvor::e2e

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "test_files.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -198,20 +200,7 @@ class Terminal {
   std::string raw_;
 };
 
-// A copy of the built program in a fresh temporary directory, removed again with this object.
-class ProgramCopy {
- public:
-  explicit ProgramCopy(const std::string& built);
-  ~ProgramCopy();
-  ProgramCopy(const ProgramCopy&) = delete;
-  ProgramCopy& operator=(const ProgramCopy&) = delete;
-
-  const std::string& Path() const { return path_; }
-  const std::string& Directory() const { return dir_; }
-
- private:
-  std::string dir_;
-  std::string path_;
-};
+// The program's copies are the shared test support's.
+using test::ProgramCopy;
 
 }  // namespace kalvor::e2e
