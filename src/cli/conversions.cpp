@@ -8,10 +8,10 @@
 #include "catalogue/unit_index.h"
 #include "catalogue/unit_pairs.h"
 #include "cli/typed_text.h"
-#include "engine/conversion_core.h"
-#include "engine/number_parse.h"
-#include "engine/temperature.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/number_parse.h"
+#include "core/temperature.h"
 
 namespace kalvor::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/typed_text.h"
-#include "engine/search_text.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/search_text.h"
 
 namespace kalvor::cli {
 namespace {

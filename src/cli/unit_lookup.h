@@ -11,8 +11,8 @@
 
 #include "cli/output_text.h"
 #include "cli/report.h"
-#include "engine/name_resolver.h"
-#include "engine/search_index.h"
+#include "core/name_resolver.h"
+#include "core/search_index.h"
 
 namespace kalvor::cli {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/conversion_ops.h"
-#include "engine/program_services.h"
-#include "shell/config_record.h"
-#include "shell/program_file.h"
+#include "program_file/config_record.h"
+#include "program_file/program_file.h"
+#include "screens/conversion_ops.h"
+#include "screens/program_services.h"
 
 namespace kalvor::shell {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "catalogue/class_table.h"
 #include "catalogue/temperature.h"
-#include "engine/conversion_core.h"
-#include "engine/search_text.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/search_text.h"
 #include "run_program.h"
-#include "ui/charset.h"
 
 namespace kalvor::test {
 namespace {

@@ -1,7 +1,7 @@
 // The conversion core as a front end calls it: the route a from-item takes,
 // the units it offers, the checked steps with their refusals and the texts
 // the screens show.
-#include "engine/conversion_core.h"
+#include "core/conversion_core.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "catalogue/torque.h"
-#include "ui/charset.h"
+#include "core/charset.h"
 #include "unit_lookup.h"
 
 namespace kalvor::engine {
