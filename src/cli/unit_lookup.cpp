@@ -120,7 +120,7 @@ std::variant<FoundUnits, Report> FindUnits(const engine::SearchIndex& index, std
   switch (found.outcome) {
     case Outcome::kFound: {
       const SearchMatch& unit = found.from.front();
-      return FoundUnits{unit.entry, unit.classText, found.toItem};
+      return FoundUnits{unit.entry, found.toItem};
     }
     case Outcome::kEmpty:
       return Report{}.Fail(kMisused, "a unit's name is empty");

@@ -20,7 +20,6 @@ using OfferedUnit = engine::OfferedName;
 
 struct FoundUnits {
   const engine::SearchEntry* from;
-  std::string_view fromClass;
   int toItem = 0;  // from 1, among the offered units; 0 without TO
 };
 

@@ -128,6 +128,31 @@ constexpr char AsciiOf(unsigned char b) {
   return charset_detail::kAsciiHigh[b - 0x80];
 }
 
+// The bytes of the symbols in unit texts that a keyboard has no key for.
+inline constexpr unsigned char kMicro = 0xE6;      // µ
+inline constexpr unsigned char kOhm = 0xEA;        // Ω
+inline constexpr unsigned char kDegree = 0xF8;     // °
+inline constexpr unsigned char kBullet = 0xF9;     // ∙, the dot between units of a product
+inline constexpr unsigned char kMiddleDot = 0xFA;  // ·
+
+// How such a symbol is typed, and written where the output is ASCII: µ as u,
+// Ω as ohm, ° as deg, either dot as '.'. Empty for any other byte.
+constexpr std::string_view KeyboardSpelling(unsigned char b) {
+  switch (b) {
+    case kMicro:
+      return "u";
+    case kOhm:
+      return "ohm";
+    case kDegree:
+      return "deg";
+    case kBullet:
+    case kMiddleDot:
+      return ".";
+    default:
+      return {};
+  }
+}
+
 // The byte that draws code point `cp`, if any.
 //
 // ASCII code points, control characters included, are their own bytes. ² is

@@ -7,11 +7,12 @@
 namespace kalvor::engine {
 namespace {
 
-constexpr unsigned char kMicro = 0xE6;      // µ
-constexpr unsigned char kOhm = 0xEA;        // Ω
-constexpr unsigned char kDegree = 0xF8;     // °
-constexpr unsigned char kBullet = 0xF9;     // ∙, the dot between units of a product
-constexpr unsigned char kMiddleDot = 0xFA;  // ·
+using ui::kBullet;
+using ui::kDegree;
+using ui::KeyboardSpelling;
+using ui::kMicro;
+using ui::kMiddleDot;
+using ui::kOhm;
 constexpr unsigned char kNoBreakSpace = 0xFF;
 
 bool IsLetter(char c) {
@@ -90,10 +91,8 @@ std::vector<std::string> Words(std::string_view text) {
   };
   for (const char byte : text) {
     const auto b = static_cast<unsigned char>(byte);
-    if (b == kMicro) {
-      word.push_back('u');
-    } else if (b == kOhm) {
-      word.append("ohm");
+    if (b == kMicro || b == kOhm) {
+      word.append(KeyboardSpelling(b));
     } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
       continue;
     } else {
@@ -130,13 +129,11 @@ void PutCompact(std::string& out, unsigned char b, bool dropDegree, bool lower) 
     case kNoBreakSpace:
       return;
     case kMicro:
-      out.push_back('u');
-      return;
     case kOhm:
-      out.append("ohm");
+      out.append(KeyboardSpelling(b));
       return;
     case kDegree:
-      if (!dropDegree) out.append("deg");
+      if (!dropDegree) out.append(KeyboardSpelling(b));
       return;
     default:
       break;
@@ -290,10 +287,8 @@ void WordLine(std::string_view programText, std::string& out) {
   out.assign(1, ' ');
   for (const char byte : programText) {
     const auto b = static_cast<unsigned char>(byte);
-    if (b == kMicro) {
-      out.push_back('u');
-    } else if (b == kOhm) {
-      out.append("ohm");
+    if (b == kMicro || b == kOhm) {
+      out.append(KeyboardSpelling(b));
     } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
       continue;
     } else {

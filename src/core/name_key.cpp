@@ -7,7 +7,9 @@
 namespace kalvor::engine {
 namespace {
 
-constexpr unsigned char kDegree = 0xF8;  // °
+using ui::kDegree;
+using ui::kMicro;
+using ui::kOhm;
 
 bool IsLowerLetter(char c) {
   return c >= 'a' && c <= 'z';
@@ -218,10 +220,9 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
 constexpr std::array<unsigned char, 256> kBeginsAs = [] {
   std::array<unsigned char, 256> table{};
   for (std::size_t b = 0; b < table.size(); ++b) {
-    char c = ui::AsciiOf(static_cast<unsigned char>(b));
-    if (b == 0xE6) c = 'u';
-    if (b == 0xEA) c = 'o';
-    if (b == 0xF8) c = 'd';
+    const auto byte = static_cast<unsigned char>(b);
+    const std::string_view typed = ui::KeyboardSpelling(byte);
+    char c = typed.empty() ? ui::AsciiOf(byte) : typed.front();
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     table[b] = static_cast<unsigned char>(c);
   }
@@ -244,7 +245,7 @@ bool TypedProbe::MayBegin(std::string_view programText) const {
   // µ, Ω or ° too: °C is also C).
   const auto inWord = [](unsigned char b) {
     const unsigned char c = kBeginsAs[b];
-    return b != 0xE6 && b != 0xEA && b != 0xF8 &&
+    return b != kMicro && b != kOhm && b != kDegree &&
            ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
   };
   bool begins = false;
@@ -263,7 +264,7 @@ bool TypedProbe::MayBegin(std::string_view programText) const {
   for (const char byte : programText) {
     const auto b = static_cast<unsigned char>(byte);
     // µ, Ω and ° stand for more than one character.
-    if (b == 0xE6 || b == 0xEA || b == 0xF8) return true;
+    if (b == kMicro || b == kOhm || b == kDegree) return true;
     if (kBetween[b]) continue;
     const unsigned char c = kBeginsAs[b];
     const auto pair = static_cast<std::uint16_t>((previous << 8) | c);

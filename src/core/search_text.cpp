@@ -7,11 +7,10 @@
 namespace kalvor::engine {
 namespace {
 
-constexpr unsigned char kMicro = 0xE6;      // µ
-constexpr unsigned char kOhm = 0xEA;        // Ω
-constexpr unsigned char kDegree = 0xF8;     // °
-constexpr unsigned char kBullet = 0xF9;     // ∙, the dot between units of a product
-constexpr unsigned char kMiddleDot = 0xFA;  // ·
+using ui::kBullet;
+using ui::kDegree;
+using ui::KeyboardSpelling;
+using ui::kMicro;
 constexpr unsigned char kNoBreakSpace = 0xFF;
 
 // The choices a unit's text may be typed with.
@@ -47,23 +46,22 @@ std::string Spell(std::string_view text, Spelling spelling) {
     if (b < 0x20) continue;  // the marks of a list item
     switch (b) {
       case kMicro:
-        put(spelling.microAsWord ? "micro" : "u");
-        continue;
-      case kOhm:
-        put("ohm");
+        put(spelling.microAsWord ? "micro" : KeyboardSpelling(b));
         continue;
       case kDegree:
-        if (!spelling.withoutDegree) put("deg");
+        if (!spelling.withoutDegree) put(KeyboardSpelling(b));
         continue;
-      case kBullet:
-      case kMiddleDot:
       case '*':
-        put(".");
+        put(KeyboardSpelling(kBullet));
         continue;
       case '^':
         if (i + 1 < text.size() && IsDigitOrSign(static_cast<unsigned char>(text[i + 1]))) continue;
         break;
       default:
+        if (const std::string_view typed = KeyboardSpelling(b); !typed.empty()) {
+          put(typed);
+          continue;
+        }
         break;
     }
     char c = ui::AsciiOf(b);
