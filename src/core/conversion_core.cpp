@@ -109,6 +109,63 @@ std::optional<ConversionResult> ConvertScale(const TemperatureScreenData& screen
   return Accepted(*result, {TemperatureText(*result), to.text});
 }
 
+std::vector<OfferedName> OfferedUnits(const ScreenDescription& screen, int fromItem) {
+  std::vector<OfferedName> units;
+  const std::optional<Route> route = RouteOf(screen, fromItem);
+  if (!route) return units;
+  if (route->next == NextStep::kDirect) units.push_back({route->directName});
+  for (const Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
+  return units;
+}
+
+std::vector<OfferedName> OfferedUnits(const TemperatureScreenData& screen) {
+  std::vector<OfferedName> units;
+  for (const TemperatureScale& scale : screen.scales) units.push_back({scale.text, scale.mark});
+  return units;
+}
+
+std::optional<ConversionTable> ConvertEach(const ScreenDescription& screen, int fromItem,
+                                           long double value, Notation notation) {
+  const std::optional<Route> route = RouteOf(screen, fromItem);
+  if (!route) return std::nullopt;
+  ConversionTable table;
+  const StepResult base = ToBase(*route, value);
+  if (base.outcome != StepOutcome::kAccepted) {
+    table.firstStep = base.outcome;
+    return table;
+  }
+  if (route->next == NextStep::kDirect) {
+    table.each.push_back(Accepted(base.value, ShowAs(*route, 0, base.value, notation)));
+    return table;
+  }
+  const int count = static_cast<int>(route->offered.size());
+  for (int to = 1; to <= count; ++to) {
+    const StepResult result = FromBase(*route, to, base.value);
+    if (result.outcome != StepOutcome::kAccepted) {
+      ConversionResult refused = Refused(result.outcome, StepSide::kFromBase);
+      refused.shown.unitText = Item(route->offered, to).text;
+      table.each.push_back(std::move(refused));
+      continue;
+    }
+    table.each.push_back(Accepted(result.value, ShowAs(*route, to, result.value, notation)));
+  }
+  return table;
+}
+
+std::optional<ConversionTable> ConvertEach(const TemperatureScreenData& screen, int fromScale,
+                                           long double value) {
+  if (!IsItem(screen.scales, fromScale)) return std::nullopt;
+  ConversionTable table;
+  const int count = static_cast<int>(screen.scales.size());
+  for (int to = 1; to <= count; ++to) {
+    if (std::optional<ConversionResult> result = ConvertScale(screen, fromScale, to, value)) {
+      result->shown.unitText = Item(screen.scales, to).text;
+      table.each.push_back(std::move(*result));
+    }
+  }
+  return table;
+}
+
 std::optional<ShownDensity> DensityOf(const MaterialDensityScreenData& screen, int item) {
   if (!IsItem(screen.materials, item)) return std::nullopt;
   const Material& material = Item(screen.materials, item);

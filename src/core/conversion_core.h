@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/conversion_step.h"
 #include "core/material_density.h"
@@ -78,6 +79,32 @@ struct ConversionResult {
 // converts it. Nothing when an item is not on the screen or not offered.
 std::optional<ConversionResult> Convert(const ScreenDescription& screen, int fromItem, int toItem,
                                         long double value, Notation notation);
+
+// The units from-item `fromItem` converts to, in list order: the units its
+// route offers, or the one name of a direct result. Empty for an item not in
+// the list.
+std::vector<OfferedName> OfferedUnits(const ScreenDescription& screen, int fromItem);
+// The scales a temperature converts to: every scale of the screen.
+std::vector<OfferedName> OfferedUnits(const TemperatureScreenData& screen);
+
+// A value converted to every unit its from-item offers. When the first step
+// is refused no unit is reached: `firstStep` says why and `each` is empty.
+// Otherwise `each` holds a result per offered unit in list order, accepted or
+// refused in its own step, and names its unit (shown.unitText) either way.
+struct ConversionTable {
+  StepOutcome firstStep = StepOutcome::kAccepted;
+  std::vector<ConversionResult> each;
+};
+
+// `value` of from-item `fromItem` converted to each unit it offers, the
+// first step taken once, each result as Convert gives it. Nothing for an
+// item not in the list.
+std::optional<ConversionTable> ConvertEach(const ScreenDescription& screen, int fromItem,
+                                           long double value, Notation notation);
+// `value` on scale item `fromScale` converted to every scale, as ConvertScale
+// gives each. Nothing for a scale not on the screen.
+std::optional<ConversionTable> ConvertEach(const TemperatureScreenData& screen, int fromScale,
+                                           long double value);
 
 // `value` on scale item `fromScale` converted to scale item `toScale`, as the
 // temperature screen shows it: four decimals, raised to the scale's absolute

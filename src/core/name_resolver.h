@@ -14,12 +14,6 @@
 
 namespace kalvor::engine {
 
-// A unit a from-entry converts to: its text without marks, and its mark.
-struct OfferedName {
-  std::string_view text;
-  Mark mark = Mark::kNone;
-};
-
 // What resolving a pair needs of the conversions: the units a from-entry
 // converts to in their list order (its to-list, or the one name of a direct
 // result), and the result of converting a fixed value from an entry to one

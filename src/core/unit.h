@@ -30,6 +30,12 @@ class Factor {
 // the second mark. Marks are bytes at both ends of the list item's text.
 enum class Mark : std::uint8_t { kNone = 0, kSi = 0x01, kSecond = 0x02 };
 
+// A unit a from-entry converts to: its text without marks, and its mark.
+struct OfferedName {
+  std::string_view text;
+  Mark mark = Mark::kNone;
+};
+
 struct Unit {
   std::string_view text;  // in the program's character set, without marks
   Mark mark;
