@@ -12,7 +12,7 @@
 // page's own ². One byte is one screen cell, so widths and centring are byte
 // arithmetic.
 //
-// This header needs no terminal library: the catalogue, the engine and the
+// This header needs no terminal library: the core, the catalogue and the
 // tests use it as well as the screen code.
 #pragma once
 
