@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_parse.h"
-#include "engine/number_text.h"
+#include "core/number_parse.h"
+#include "core/number_text.h"
 
 namespace {
 

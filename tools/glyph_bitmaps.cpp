@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/glyph_set.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "ui/glyph_set.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/screen_reference.h"
+#include "core/screen_reference.h"
 
 namespace kalvor::catalogue {
 

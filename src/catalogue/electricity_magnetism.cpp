@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::catalogue {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/material_density.h"
+#include "core/material_density.h"
 
 namespace kalvor::catalogue {
 

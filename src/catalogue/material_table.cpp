@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::catalogue {
 

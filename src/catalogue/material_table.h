@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/material_density.h"
+#include "core/material_density.h"
 
 namespace kalvor::catalogue {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::catalogue {
 

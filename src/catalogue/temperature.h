@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/temperature.h"
+#include "core/temperature.h"
 
 namespace kalvor::catalogue {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/search_index.h"
+#include "core/search_index.h"
 
 namespace kalvor::catalogue {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/name_forms.h"
+#include "core/name_forms.h"
 
 namespace kalvor::catalogue {
 

@@ -20,18 +20,9 @@ std::optional<long double> ResultOf(const SearchEntry& from, int toItem) {
 }  // namespace
 
 std::vector<engine::OfferedName> OfferedBy(const SearchEntry& entry) {
-  std::vector<engine::OfferedName> units;
-  if (entry.kind == EntryKind::kTemperatureScale) {
-    for (const engine::TemperatureScale& scale : kTemperatureScreen.scales) {
-      units.push_back({scale.text, scale.mark});
-    }
-  } else if (entry.kind == EntryKind::kUnit) {
-    const auto route = engine::RouteOf(*entry.screen, entry.item);
-    if (!route) return units;
-    if (route->next == engine::NextStep::kDirect) units.push_back({route->directName});
-    for (const engine::Unit& unit : route->offered) units.push_back({unit.text, unit.mark});
-  }
-  return units;
+  if (entry.kind == EntryKind::kTemperatureScale) return engine::OfferedUnits(kTemperatureScreen);
+  if (entry.kind == EntryKind::kUnit) return engine::OfferedUnits(*entry.screen, entry.item);
+  return {};
 }
 
 std::optional<engine::ConversionResult> ConvertEntry(const SearchEntry& from, int toItem,

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/conversion_core.h"
-#include "engine/name_resolver.h"
-#include "engine/search_index.h"
+#include "core/conversion_core.h"
+#include "core/name_resolver.h"
+#include "core/search_index.h"
 
 namespace kalvor::catalogue {
 

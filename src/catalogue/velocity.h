@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/screen_description.h"
+#include "core/screen_description.h"
 
 namespace kalvor::catalogue {
 

@@ -7,7 +7,7 @@
 #include "catalogue/class_table.h"
 #include "cli/typed_text.h"
 #include "cli/words.h"
-#include "engine/unit.h"
+#include "core/unit.h"
 
 namespace kalvor::cli {
 namespace {

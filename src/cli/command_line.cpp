@@ -13,7 +13,7 @@
 #include "cli/typed_text.h"
 #include "cli/usage.h"
 #include "cli/words.h"
-#include "shell/config_record.h"
+#include "program_file/config_record.h"
 
 namespace kalvor::cli {
 namespace {

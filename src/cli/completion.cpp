@@ -10,7 +10,7 @@
 #include "catalogue/unit_pairs.h"
 #include "cli/conversions.h"
 #include "cli/unit_lookup.h"
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::cli {
 namespace {

@@ -8,11 +8,11 @@
 #include "catalogue/unit_index.h"
 #include "catalogue/unit_pairs.h"
 #include "cli/typed_text.h"
-#include "engine/conversion_core.h"
-#include "engine/material_density.h"
-#include "engine/number_parse.h"
-#include "engine/temperature.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/material_density.h"
+#include "core/number_parse.h"
+#include "core/temperature.h"
 
 namespace kalvor::cli {
 namespace {
@@ -101,48 +101,26 @@ Report NamedByNone(std::string_view typed, std::string_view what) {
   return Report{}.Fail(kMisused, "no " + std::string(what) + " is named " + QuotedInput(typed));
 }
 
-// VALUE FROM: a row for every unit FROM converts to. The first step is
-// taken once; a refused second step leaves its unit's row out and says why.
+// VALUE FROM: a row for every unit FROM converts to. A refused first step
+// fails alone; a refused second step leaves its unit's row out and says why.
 Report Table(const SearchEntry& from, long double value, const ConversionStyle& style) {
   Report report;
+  const auto table = from.kind == EntryKind::kTemperatureScale
+                         ? engine::ConvertEach(catalogue::kTemperatureScreen, from.item, value)
+                         : engine::ConvertEach(*from.screen, from.item, value, style.notation);
+  if (!table) return report;
+  if (table->firstStep != engine::StepOutcome::kAccepted) {
+    return report.Fail(kRefused,
+                       engine::RefusalMessage(table->firstStep, engine::StepSide::kToBase));
+  }
   std::vector<Row> rows;
-  const auto refused = [&](std::string_view unitText, std::string_view message) {
-    report.Fail(kRefused, OutputText(unitText, style.charset) + ": " + std::string(message));
-  };
-  if (from.kind == EntryKind::kTemperatureScale) {
-    const int scales = static_cast<int>(catalogue::kTemperatureScreen.scales.size());
-    for (int to = 1; to <= scales; ++to) {
-      const auto result = engine::ConvertScale(catalogue::kTemperatureScreen, from.item, to, value);
-      if (!result) continue;
-      if (!result->Accepted()) {
-        refused(catalogue::kTemperatureScreen.scales[static_cast<std::size_t>(to - 1)].text,
-                result->Message());
-        continue;
-      }
-      rows.push_back({NumberText(result->shown.text, style), result->shown.unitText});
+  for (const engine::ConversionResult& result : table->each) {
+    if (!result.Accepted()) {
+      report.Fail(kRefused, OutputText(result.shown.unitText, style.charset) + ": " +
+                                std::string(result.Message()));
+      continue;
     }
-  } else {
-    const auto route = engine::RouteOf(*from.screen, from.item);
-    if (!route) return report;
-    const engine::StepResult base = engine::ToBase(*route, value);
-    if (base.outcome != engine::StepOutcome::kAccepted) {
-      return report.Fail(kRefused, engine::RefusalMessage(base.outcome, engine::StepSide::kToBase));
-    }
-    const int count =
-        route->next == engine::NextStep::kDirect ? 1 : static_cast<int>(route->offered.size());
-    for (int to = 1; to <= count; ++to) {
-      engine::StepResult result = base;
-      if (route->next != engine::NextStep::kDirect) {
-        result = engine::FromBase(*route, to, base.value);
-      }
-      const auto shown = engine::ShowAs(*route, to, result.value, style.notation);
-      if (result.outcome != engine::StepOutcome::kAccepted) {
-        refused(shown.unitText,
-                engine::RefusalMessage(result.outcome, engine::StepSide::kFromBase));
-        continue;
-      }
-      rows.push_back({NumberText(shown.text, style), shown.unitText});
-    }
+    rows.push_back({NumberText(result.shown.text, style), result.shown.unitText});
   }
   AppendRows(report.out, rows, style);
   return report;

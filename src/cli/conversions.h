@@ -13,7 +13,7 @@
 #include "cli/output_text.h"
 #include "cli/report.h"
 #include "cli/unit_lookup.h"
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
 namespace kalvor::cli {
 

@@ -5,28 +5,13 @@
 #include <clocale>
 #include <cstring>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::cli {
 namespace {
 
 bool IsSuperscript(unsigned char b) {
   return b == 0x80 || b == 0x82 || b == 0x83 || (b >= 0x85 && b <= 0x8D) || b == 0xFC || b == 0xFD;
-}
-
-// The ASCII forms longer than one character, or other than the screen's.
-std::string_view KeyboardForm(unsigned char b) {
-  switch (b) {
-    case 0xEA:  // Ω
-      return "ohm";
-    case 0xF8:  // °
-      return "deg";
-    case 0xF9:  // ∙
-    case 0xFA:  // ·
-      return ".";
-    default:
-      return {};
-  }
 }
 
 void AppendAscii(std::string& out, std::string_view programText) {
@@ -36,7 +21,7 @@ void AppendAscii(std::string& out, std::string_view programText) {
     const bool superscript = IsSuperscript(b);
     if (superscript && !inSuperscript) out.push_back('^');
     inSuperscript = superscript;
-    const std::string_view form = KeyboardForm(b);
+    const std::string_view form = ui::KeyboardSpelling(b);
     if (!form.empty()) {
       out.append(form);
     } else {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/typed_text.h"
-#include "engine/search_text.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/search_text.h"
 
 namespace kalvor::cli {
 namespace {
@@ -121,7 +121,7 @@ std::variant<FoundUnits, Report> FindUnits(const engine::SearchIndex& index, std
   switch (found.outcome) {
     case Outcome::kFound: {
       const SearchMatch& unit = found.from.front();
-      return FoundUnits{unit.entry, unit.classText, found.toItem};
+      return FoundUnits{unit.entry, found.toItem};
     }
     case Outcome::kEmpty:
       return Report{}.Fail(kMisused, "a unit's name is empty");

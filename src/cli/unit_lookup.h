@@ -11,8 +11,8 @@
 
 #include "cli/output_text.h"
 #include "cli/report.h"
-#include "engine/name_resolver.h"
-#include "engine/search_index.h"
+#include "core/name_resolver.h"
+#include "core/search_index.h"
 
 namespace kalvor::cli {
 
@@ -20,7 +20,6 @@ using OfferedUnit = engine::OfferedName;
 
 struct FoundUnits {
   const engine::SearchEntry* from;
-  std::string_view fromClass;
   int toItem = 0;  // from 1, among the offered units; 0 without TO
 };
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "catalogue/unit_index.h"
-#include "engine/colours.h"
-#include "engine/program_services.h"
-#include "engine/search_index.h"
-#include "engine/unit_list.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/search_index.h"
+#include "screens/colours.h"
+#include "screens/program_services.h"
+#include "screens/unit_list.h"
 #include "ui/filter_list.h"
 #include "ui/screen.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/session.h"
+#include "screens/session.h"
 
 namespace kalvor::shell {
 

@@ -1,7 +1,7 @@
 #include "shell/help.h"
 
-#include "engine/colours.h"
-#include "engine/program_services.h"
+#include "screens/colours.h"
+#include "screens/program_services.h"
 #include "shell/help_topics.h"
 
 namespace kalvor::shell {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/help_topic.h"
+#include "core/help_topic.h"
 #include "ui/help_window.h"
 
 namespace kalvor::shell {

@@ -1,10 +1,10 @@
 // The help window's 57 numbered topics: their names and texts.
 //
 // Their numbers, the ones shown for a step of a conversion and the class
-// topics among them, are named in ui/help_topic.h; a class topic's name is its
+// topics among them, are named in core/help_topic.h; a class topic's name is its
 // class menu item's text.
 //
-// Names and texts are in the program's character set (ui/charset.h). A text
+// Names and texts are in the program's character set (core/charset.h). A text
 // is made of paragraphs separated by a blank line ("\n\n"), which the help
 // window word-wraps to 68 columns; a single "\n" forces a line break, and a
 // line ended that way is never longer than 68 columns.
@@ -12,8 +12,8 @@
 
 #include <span>
 
+#include "core/help_topic.h"
 #include "ui/help_text.h"
-#include "ui/help_topic.h"
 
 namespace kalvor::shell {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "catalogue/class_table.h"
-#include "engine/colours.h"
-#include "engine/conversion_screen.h"
-#include "engine/program_services.h"
+#include "core/charset.h"
+#include "screens/colours.h"
+#include "screens/conversion_screen.h"
+#include "screens/program_services.h"
 #include "shell/find_dialog.h"
 #include "shell/help.h"
 #include "shell/notation_dialog.h"
-#include "ui/charset.h"
 #include "ui/modal_loop.h"
 #include "ui/screen.h"
 

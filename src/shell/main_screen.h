@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/session.h"
+#include "screens/session.h"
 #include "ui/commands.h"
 #include "ui/pick_list.h"
 #include "ui/window.h"

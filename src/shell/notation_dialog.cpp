@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/conversion_ops.h"
-#include "engine/program_services.h"
-#include "shell/config_record.h"
-#include "shell/program_file.h"
+#include "program_file/config_record.h"
+#include "program_file/program_file.h"
+#include "screens/conversion_ops.h"
+#include "screens/program_services.h"
 #include "ui/modal_loop.h"
 
 namespace kalvor::shell {

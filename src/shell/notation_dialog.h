@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/session.h"
+#include "screens/session.h"
 #include "ui/pick_list.h"
 
 namespace kalvor::shell {

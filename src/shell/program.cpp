@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/glyph_set.h"
-#include "engine/program_services.h"
-#include "engine/session.h"
-#include "shell/config_record.h"
+#include "core/charset.h"
+#include "program_file/config_record.h"
+#include "program_file/program_file.h"
+#include "screens/program_services.h"
+#include "screens/session.h"
 #include "shell/help.h"
 #include "shell/main_screen.h"
 #include "shell/notation_dialog.h"
-#include "shell/program_file.h"
-#include "ui/charset.h"
 #include "ui/console_font.h"
+#include "ui/glyph_set.h"
 #include "ui/screen.h"
 
 namespace kalvor::shell {

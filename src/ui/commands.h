@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/help_topic.h"
+#include "core/help_topic.h"
 #include "ui/keys.h"
 
 namespace kalvor::ui {

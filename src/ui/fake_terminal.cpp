@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 #include "ui/text_wrap.h"
 
 namespace kalvor::ui {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 #include "ui/modal_loop.h"
 #include "ui/pick_list.h"
 #include "ui/screen.h"

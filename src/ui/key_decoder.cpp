@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::ui::detail {
 namespace {

@@ -18,12 +18,12 @@
 
 #include "catalogue/class_table.h"
 #include "catalogue/temperature.h"
-#include "engine/conversion_core.h"
-#include "engine/search_text.h"
-#include "engine/temperature.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/search_text.h"
+#include "core/temperature.h"
 #include "run_program.h"
 #include "test_files.h"
-#include "ui/charset.h"
 
 namespace kalvor::test {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "catalogue/unit_names.h"
 #include "cli/words.h"
+#include "core/charset.h"
 #include "run_program.h"
 #include "test_files.h"
-#include "ui/charset.h"
 
 namespace kalvor::test {
 namespace {

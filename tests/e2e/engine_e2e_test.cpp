@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/charset.h"
 #include "kalvor_session.h"
 #include "shell/help_topics.h"
-#include "ui/charset.h"
 
 namespace kalvor::e2e {
 namespace {

@@ -36,9 +36,9 @@
 #include "catalogue/velocity.h"
 #include "catalogue/viscosity.h"
 #include "catalogue/volume.h"
-#include "engine/conversion_core.h"
-#include "engine/screen_description.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/screen_description.h"
 #include "unit_lookup.h"
 
 namespace kalvor::catalogue {

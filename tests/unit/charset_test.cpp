@@ -1,4 +1,4 @@
-#include "ui/charset.h"
+#include "core/charset.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/output_text.h"
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::cli {
 namespace {

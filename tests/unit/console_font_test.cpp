@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/glyph_set.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "ui/glyph_set.h"
 
 namespace kalvor::ui {
 namespace {

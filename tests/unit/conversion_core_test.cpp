@@ -1,7 +1,7 @@
 // The conversion core as a front end calls it: the route a from-item takes,
 // the units it offers, the checked steps with their refusals and the texts
 // the screens show.
-#include "engine/conversion_core.h"
+#include "core/conversion_core.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/acceleration.h"
 #include "catalogue/angle.h"
@@ -17,7 +18,7 @@
 #include "catalogue/material_density.h"
 #include "catalogue/temperature.h"
 #include "catalogue/torque.h"
-#include "ui/charset.h"
+#include "core/charset.h"
 #include "unit_lookup.h"
 
 namespace kalvor::engine {
@@ -152,6 +153,63 @@ TEST(ConversionCoreTest, OnlyOfferedUnitsConvert) {
   const auto& screen = catalogue::kLengthScreen;
   EXPECT_FALSE(Convert(screen, 1, 0, 1, Notation::kE).has_value());
   EXPECT_FALSE(Convert(screen, 1, static_cast<int>(screen.from.units.size()) + 1, 1, Notation::kE));
+}
+
+// A table of every offered unit gives, unit by unit, what the one conversion
+// to it gives: accepted rows alike, refused rows with the same message and
+// their unit named; a refused first step reaches no unit.
+TEST(ConversionCoreTest, ATableConvertsToEachOfferedUnitAsConvertDoes) {
+  const struct {
+    const char* what;
+    const ScreenDescription* screen;
+    std::string_view from;
+    long double value;
+  } cases[] = {
+      {"same window", &catalogue::kLengthScreen, "metre (m)", 3},
+      {"own to-list", &catalogue::kTorqueScreen, "foot pound (lbf∙ft)", 2},
+      {"direct", &catalogue::kAngleScreen, "grade (to degrees)", 100},
+      {"refused out of the base unit", &catalogue::kLengthScreen, "metre (m)", 9E+999L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int from = testing_support::ItemOf(c.screen->from.units, c.from);
+    const auto table = ConvertEach(*c.screen, from, c.value, Notation::kTen);
+    ASSERT_TRUE(table.has_value());
+    ASSERT_EQ(table->firstStep, StepOutcome::kAccepted);
+    const std::vector<OfferedName> offered = OfferedUnits(*c.screen, from);
+    ASSERT_EQ(table->each.size(), offered.size());
+    bool refusedAny = false;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+      const auto one = Convert(*c.screen, from, static_cast<int>(i + 1), c.value, Notation::kTen);
+      ASSERT_TRUE(one.has_value());
+      const ConversionResult& row = table->each[i];
+      EXPECT_EQ(row.outcome, one->outcome);
+      EXPECT_EQ(row.shown.unitText, offered[i].text);
+      if (row.Accepted()) {
+        EXPECT_EQ(row.shown.text, one->shown.text);
+      } else {
+        refusedAny = true;
+        EXPECT_EQ(row.Message(), one->Message());
+      }
+    }
+    EXPECT_EQ(refusedAny, c.value > 1E+999L);
+  }
+  const int metre = testing_support::ItemOf(catalogue::kLengthScreen.from.units, "metre (m)");
+  const auto negative = ConvertEach(catalogue::kLengthScreen, metre, -1, Notation::kE);
+  ASSERT_TRUE(negative.has_value());
+  EXPECT_EQ(negative->firstStep, StepOutcome::kNegative);
+  EXPECT_TRUE(negative->each.empty());
+  EXPECT_FALSE(ConvertEach(catalogue::kLengthScreen, 0, 1, Notation::kE).has_value());
+
+  const auto& scales = catalogue::kTemperatureScreen;
+  const auto temperatures = ConvertEach(scales, kCelsius, 100);
+  ASSERT_TRUE(temperatures.has_value());
+  ASSERT_EQ(temperatures->each.size(), OfferedUnits(scales).size());
+  EXPECT_EQ(temperatures->each[kFahrenheit - 1].shown.text, "212.0000");
+  const auto tooHot = ConvertEach(scales, kCelsius, 1E4932L);
+  ASSERT_TRUE(tooHot.has_value());
+  EXPECT_EQ(tooHot->each[kFahrenheit - 1].outcome, StepOutcome::kTooLarge);
+  EXPECT_EQ(ui::ToUtf8(tooHot->each[kFahrenheit - 1].shown.unitText), "Fahrenheit (°F)");
 }
 
 // The texts and floors are the temperature test's part.

@@ -1,4 +1,4 @@
-#include "engine/conversion_step.h"
+#include "core/conversion_step.h"
 
 #include <gtest/gtest.h>
 

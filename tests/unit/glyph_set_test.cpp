@@ -1,5 +1,5 @@
 // The superscript cells cut from the glyph picture.
-#include "engine/glyph_set.h"
+#include "ui/glyph_set.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "catalogue/class_table.h"
 #include "catalogue/electricity_magnetism.h"
 #include "catalogue/heat.h"
-#include "engine/material_density.h"
-#include "engine/screen_reference.h"
-#include "ui/charset.h"
-#include "ui/help_topic.h"
+#include "core/charset.h"
+#include "core/help_topic.h"
+#include "core/material_density.h"
+#include "core/screen_reference.h"
 #include "ui/text_wrap.h"
 
 namespace kalvor::shell {

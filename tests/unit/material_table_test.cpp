@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::catalogue {
 namespace {

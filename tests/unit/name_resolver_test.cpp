@@ -1,6 +1,6 @@
 // Typed names and the units they must give, checked by the unit each
 // resolves to (its list and its text), not by the resolver's inner levels.
-#include "engine/name_resolver.h"
+#include "core/name_resolver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "catalogue/unit_index.h"
 #include "catalogue/unit_names.h"
 #include "catalogue/unit_pairs.h"
-#include "ui/charset.h"
+#include "core/charset.h"
 
 namespace kalvor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/number_parse.h"
+#include "core/number_parse.h"
 
 #include <gtest/gtest.h>
 

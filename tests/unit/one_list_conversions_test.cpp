@@ -25,8 +25,8 @@
 #include "catalogue/pressure.h"
 #include "catalogue/time.h"
 #include "catalogue/volume.h"
-#include "engine/screen_description.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/screen_description.h"
 #include "unit_lookup.h"
 
 namespace kalvor::catalogue {

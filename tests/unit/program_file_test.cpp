@@ -1,5 +1,5 @@
 // Finding the configuration record in a file and storing it safely.
-#include "shell/program_file.h"
+#include "program_file/program_file.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config_record.h"
+#include "program_file/config_record.h"
 
 namespace kalvor::shell {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/session.h"
+#include "core/charset.h"
+#include "screens/session.h"
 #include "shell/help_topics.h"
 #include "shell/main_screen.h"
-#include "ui/charset.h"
 #include "ui/fake_terminal.h"
 
 namespace kalvor {

@@ -19,8 +19,8 @@
 #include "catalogue/torque.h"
 #include "catalogue/velocity.h"
 #include "catalogue/viscosity.h"
-#include "engine/screen_description.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/screen_description.h"
 #include "unit_lookup.h"
 
 namespace kalvor::catalogue {

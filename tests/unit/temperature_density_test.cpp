@@ -5,9 +5,9 @@
 #include <string>
 
 #include "catalogue/temperature.h"
-#include "engine/conversion_core.h"
-#include "engine/material_density.h"
-#include "engine/temperature.h"
+#include "core/conversion_core.h"
+#include "core/material_density.h"
+#include "core/temperature.h"
 
 namespace kalvor::engine {
 namespace {

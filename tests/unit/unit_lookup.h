@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "engine/conversion_core.h"
-#include "engine/screen_description.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/conversion_core.h"
+#include "core/screen_description.h"
 
 namespace kalvor::testing_support {
 

@@ -9,8 +9,8 @@
 
 #include "catalogue/class_table.h"
 #include "catalogue/unit_index.h"
-#include "engine/search_index.h"
-#include "ui/charset.h"
+#include "core/charset.h"
+#include "core/search_index.h"
 
 namespace kalvor::engine {
 namespace {

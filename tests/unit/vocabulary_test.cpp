@@ -4,9 +4,9 @@
 
 #include <type_traits>
 
-#include "engine/number_text.h"
+#include "core/help_topic.h"
+#include "core/number_text.h"
 #include "ui/commands.h"
-#include "ui/help_topic.h"
 #include "ui/keys.h"
 
 namespace kalvor::ui {

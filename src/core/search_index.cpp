@@ -1,0 +1,276 @@
+#include "core/search_index.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/search_text.h"
+
+namespace kalvor::engine {
+namespace {
+
+// A match with what orders it: its level or distance, then its class; then
+// its place in the index, which is list order.
+struct Candidate {
+  int key;
+  SearchMatch match;
+};
+
+// In order of key, class and place. Candidates come in order of place, and
+// keys and classes are small numbers: a counting sort keeps the place order
+// within each (key, class) and costs one pass, where a keystroke in Find may
+// bring a thousand matches.
+std::vector<SearchMatch> InOrder(const std::vector<Candidate>& candidates, int classCount) {
+  int keys = 0;
+  for (const Candidate& candidate : candidates) keys = std::max(keys, candidate.key + 1);
+  const auto slots = static_cast<std::size_t>(keys) * static_cast<std::size_t>(classCount + 1);
+  auto slot = [classCount](const Candidate& c) {
+    return static_cast<std::size_t>(c.key) * static_cast<std::size_t>(classCount + 1) +
+           static_cast<std::size_t>(c.match.classItem);
+  };
+  std::vector<std::size_t> start(slots + 1, 0);
+  for (const Candidate& candidate : candidates) ++start[slot(candidate) + 1];
+  for (std::size_t i = 1; i <= slots; ++i) start[i] += start[i - 1];
+  std::vector<SearchMatch> matches(candidates.size());
+  for (const Candidate& candidate : candidates) matches[start[slot(candidate)]++] = candidate.match;
+  return matches;
+}
+
+// The order of a match in Find: its level, and within the levels of words,
+// the texts that begin with what was typed first.
+int OrderKey(const NameMatch& match) {
+  const int level = static_cast<int>(match.level);
+  const bool later = match.level >= NameLevel::kWords && !match.beginning;
+  return level * 2 + (later ? 1 : 0);
+}
+
+bool Better(const NameMatch& a, const NameMatch& b) {
+  if (a.level != b.level) return a.level < b.level;
+  if (a.alias != b.alias) return a.alias < b.alias;
+  return a.full && !b.full;
+}
+
+// The lists that are not a screen's.
+constexpr char kScaleList = 's';
+constexpr char kMaterialList = 'm';
+
+const void* ListOf(const SearchEntry& entry) {
+  switch (entry.kind) {
+    case EntryKind::kUnit:
+      return entry.screen;
+    case EntryKind::kTemperatureScale:
+      return &kScaleList;
+    case EntryKind::kMaterial:
+      break;
+  }
+  return &kMaterialList;
+}
+
+}  // namespace
+
+std::string ListText(const SearchEntry& entry) {
+  return ItemText(Unit{entry.text, entry.mark, 1});
+}
+
+bool SameList(const SearchEntry& a, const SearchEntry& b) {
+  return ListOf(a) == ListOf(b);
+}
+
+SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
+                         std::span<const WordSpelling> spellings)
+    : classTexts_(std::move(classTexts)),
+      classEntries_(classTexts_.size(), {0, 0}),
+      spellings_(spellings) {
+  // More than the catalogue's entries: no reallocation while it is built.
+  constexpr std::size_t kEntries = 2048;
+  entries_.reserve(kEntries);
+  keys_.reserve(kEntries);
+  aliasNames_.reserve(kEntries);
+}
+
+SearchIndex::~SearchIndex() = default;
+SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
+
+std::span<const int> SearchIndex::ClassList(std::vector<int> classes) {
+  return classLists_.emplace_back(std::move(classes));
+}
+
+void SearchIndex::Add(SearchEntry entry) {
+  const std::size_t at = entries_.size();
+  for (const int classItem : entry.classes) {
+    auto& run = classEntries_[static_cast<std::size_t>(classItem - 1)];
+    if (run.first == run.second) run.first = at;
+    run.second = at + 1;
+  }
+  entries_.push_back(entry);
+  keys_.emplace_back();
+  aliasNames_.emplace_back();
+}
+
+void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
+  aliases_.push_back({entry, name, place});
+  entries_[entry].preferred = true;
+  aliasNames_[entry].push_back(name);
+  keys_[entry].reset();
+}
+
+void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
+  stale_.push_back({entry, symbol});
+  keys_[entry].reset();
+}
+
+std::pair<std::size_t, std::size_t> SearchIndex::ClassEntries(int classItem) const {
+  return classEntries_[static_cast<std::size_t>(classItem - 1)];
+}
+
+std::string_view SearchIndex::ClassText(int item) const {
+  return classTexts_[static_cast<std::size_t>(item - 1)];
+}
+
+const NameKey& SearchIndex::Key(std::size_t entry) const {
+  std::unique_ptr<NameKey>& key = keys_[entry];
+  if (!key) {
+    const SearchEntry& e = entries_[entry];
+    key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
+    if (!aliasNames_[entry].empty() ||
+        std::any_of(stale_.begin(), stale_.end(),
+                    [entry](const Stale& s) { return s.entry == entry; })) {
+      for (const Alias& alias : aliases_) {
+        if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
+      }
+      for (const Stale& stale : stale_) {
+        if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
+      }
+    }
+  }
+  return *key;
+}
+
+NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) const {
+  NameKey key(text, false, spellings_);
+  for (const Alias& alias : aliases_) {
+    const SearchEntry& e = entries_[alias.entry];
+    if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
+  }
+  for (const Stale& stale : stale_) {
+    const SearchEntry& e = entries_[stale.entry];
+    if (SameList(e, from) && e.text == text) key.DemoteSymbol(stale.symbol);
+  }
+  return key;
+}
+
+bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
+                                const TypedProbe& probe) const {
+  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& alias) {
+    const SearchEntry& e = entries_[alias.entry];
+    return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
+  });
+}
+
+Contender SearchIndex::ContenderOf(const SearchMatch& match) {
+  const SearchEntry& entry = *match.entry;
+  return {ListOf(entry), entry.text, entry.mark, entry.preferred, match.match};
+}
+
+std::vector<SearchMatch> SearchIndex::Find(std::string_view typed) const {
+  return Find(typed, Scope::kAll, false);
+}
+
+std::vector<SearchMatch> SearchIndex::FindUnits(std::string_view typed) const {
+  return FindBest(typed, Scope::kUnits);
+}
+
+std::vector<SearchMatch> SearchIndex::FindMaterials(std::string_view typed) const {
+  return FindBest(typed, Scope::kMaterials);
+}
+
+std::vector<SearchMatch> SearchIndex::FindBest(std::string_view typed, Scope scope) const {
+  std::vector<SearchMatch> best = Find(typed, scope, true);
+  std::erase_if(best, [](const SearchMatch& m) { return m.match.level > NameLevel::kFolded; });
+  if (!best.empty()) return best;
+  return Find(typed, scope, false);
+}
+
+std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
+                                           bool wholeNames) const {
+  const TypedName name(typed, spellings_);
+  const TypedProbe probe(name, classTexts_, spellings_, wholeNames);
+  // What was typed without the words of each class, where it names one.
+  std::vector<std::optional<TypedName>> without;
+  without.reserve(classTexts_.size());
+  for (const std::string_view classText : classTexts_) {
+    without.push_back(name.Without(classText, spellings_));
+  }
+  std::vector<Candidate> candidates;
+  candidates.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const SearchEntry& entry = entries_[i];
+    if (entry.classes.empty()) continue;
+    const bool material = entry.kind == EntryKind::kMaterial;
+    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
+      continue;
+    }
+    // The quick test spares making keys; once a key is made, matching it is
+    // quicker than the test (Find, key after key).
+    if (!keys_[i] && !probe.MayMatch(entry.text) &&
+        std::none_of(aliasNames_[i].begin(), aliasNames_[i].end(),
+                     [&probe](std::string_view alias) { return probe.MayMatch(alias); })) {
+      continue;
+    }
+    const NameKey& key = Key(i);
+    std::optional<NameMatch> best = key.Match(name);
+    int chosen = entry.classes.front();
+    for (const int classItem : entry.classes) {
+      const std::optional<TypedName>& rest = without[static_cast<std::size_t>(classItem - 1)];
+      if (!rest) continue;
+      const std::optional<NameMatch> named = key.Match(*rest);
+      // A class whose words were typed is the one it opens, at a match as good.
+      if (named && (!best || !Better(*best, *named))) {
+        best = named;
+        chosen = classItem;
+        break;
+      }
+    }
+    if (!best) continue;
+    candidates.push_back({OrderKey(*best), {&entry, chosen, ClassText(chosen), *best}});
+  }
+  std::vector<SearchMatch> matches = InOrder(candidates, static_cast<int>(classTexts_.size()));
+  // The unit the best level is taken for comes first: among the units, as
+  // the command line takes it (a material is never its answer), or among
+  // the materials where no unit matches as well.
+  if (matches.size() > 1 && !name.Empty()) {
+    const NameLevel best = matches.front().match.level;
+    const bool units = std::any_of(matches.begin(), matches.end(), [best](const SearchMatch& m) {
+      return m.match.level == best && m.entry->kind != EntryKind::kMaterial;
+    });
+    std::vector<std::size_t> places;
+    std::vector<Contender> contenders;
+    for (std::size_t i = 0; i < matches.size() && matches[i].match.level == best; ++i) {
+      if ((matches[i].entry->kind == EntryKind::kMaterial) == units) continue;
+      places.push_back(i);
+      contenders.push_back(ContenderOf(matches[i]));
+    }
+    const std::vector<std::size_t> left = BreakTie(contenders);
+    if (left.size() == 1) {
+      const auto place = static_cast<std::ptrdiff_t>(places[left.front()]);
+      std::rotate(matches.begin(), matches.begin() + place, matches.begin() + place + 1);
+    }
+  }
+  return matches;
+}
+
+std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_t count) const {
+  const SearchQuery query(typed);
+  std::vector<Candidate> candidates;
+  candidates.reserve(entries_.size());
+  for (const SearchEntry& entry : entries_) {
+    if (entry.classes.empty()) continue;
+    const int classItem = entry.classes.front();
+    candidates.push_back(
+        {SearchKey(entry.text).Distance(query), {&entry, classItem, ClassText(classItem), {}}});
+  }
+  std::vector<SearchMatch> nearest = InOrder(candidates, static_cast<int>(classTexts_.size()));
+  if (nearest.size() > count) nearest.resize(count);
+  return nearest;
+}
+
+}  // namespace kalvor::engine

@@ -1,0 +1,131 @@
+// Every unit a person can look for by name, in one list, and the search over
+// it: the units of every conversion screen's from-list, the temperature
+// scales and the materials. Pure: the Find window and the command line both
+// search it, through the same levels of a match (core/name_key.h).
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/name_key.h"
+#include "core/screen_description.h"
+#include "core/unit.h"
+
+namespace kalvor::engine {
+
+enum class EntryKind : std::uint8_t { kUnit, kTemperatureScale, kMaterial };
+
+struct SearchEntry {
+  EntryKind kind;
+  const ScreenDescription* screen;  // the screen of a unit; nullptr for a scale or a material
+  int item;                         // from-item, scale or material number, from 1
+  std::string_view text;            // program text, without marks
+  Mark mark;
+  std::span<const int> classes;  // the class menu items that open its screen, in menu order
+  bool preferred = false;        // the default variant of its name in its list
+};
+
+// The entry's text as its list shows it, marks included.
+std::string ListText(const SearchEntry& entry);
+
+// Whether two entries stand in one list: one screen, or both scales.
+bool SameList(const SearchEntry& a, const SearchEntry& b);
+
+struct SearchMatch {
+  const SearchEntry* entry;
+  // The class it opens: of the classes sharing its screen, the first whose
+  // words were typed, else the first.
+  int classItem;
+  std::string_view classText;
+  NameMatch match;
+};
+
+class SearchIndex {
+ public:
+  // classTexts[n - 1] is the text of class menu item n; `spellings` are the
+  // words as the texts spell them (static data).
+  SearchIndex(std::vector<std::string_view> classTexts, std::span<const WordSpelling> spellings);
+  ~SearchIndex();
+  SearchIndex(SearchIndex&&) noexcept;
+
+  // The index keeps a list of class menu items, for entries to share.
+  std::span<const int> ClassList(std::vector<int> classes);
+  // Entries are added in class menu order, each list in its own order.
+  void Add(SearchEntry entry);
+  // A name (program text) the entry's text lacks, by its place in the
+  // alias table; the entry becomes the default variant of its list.
+  void AddAlias(std::size_t entry, std::string_view name, int place);
+  // A symbol of the entry's text that is another unit's.
+  void DemoteSymbol(std::size_t entry, std::string_view symbol);
+
+  std::span<const SearchEntry> Entries() const { return entries_; }
+  // The entries of class menu item `classItem`'s list: one run of the
+  // entries, [first, second).
+  std::pair<std::size_t, std::size_t> ClassEntries(int classItem) const;
+  std::span<const std::string_view> ClassTexts() const { return classTexts_; }
+  std::span<const WordSpelling> Spellings() const { return spellings_; }
+
+  // Every entry matching what was typed (program text), best level first;
+  // within a level, the unit a name alone is taken for first, then those
+  // whose text begins with what was typed, then in class menu order and list
+  // order. An empty query lists every entry in class menu order.
+  std::vector<SearchMatch> Find(std::string_view typed) const;
+  // The best matches alone, among the units and scales only or the
+  // materials only: those of the exact and folded levels where there are
+  // some, else every match. Quicker than Find: the keys of the texts that
+  // cannot match at those levels are not made.
+  std::vector<SearchMatch> FindUnits(std::string_view typed) const;
+  std::vector<SearchMatch> FindMaterials(std::string_view typed) const;
+
+  // The `count` entries nearest to what was typed, nearest first, ties in
+  // class menu order: suggestions for a name that matches nothing.
+  std::vector<SearchMatch> Closest(std::string_view typed, std::size_t count) const;
+
+  // The key of a unit that `from` offers as a to-unit: its text with the
+  // aliases and stale symbols of the entry of that text in from's list.
+  NameKey OfferedKey(const SearchEntry& from, std::string_view text) const;
+  // Whether an alias of the unit of that text in from's list passes the
+  // quick test (a stale symbol is in the text itself).
+  bool AliasMayMatch(const SearchEntry& from, std::string_view text, const TypedProbe& probe) const;
+
+  // The contender of a match, for breaking a tie.
+  static Contender ContenderOf(const SearchMatch& match);
+
+ private:
+  enum class Scope { kAll, kUnits, kMaterials };
+  std::vector<SearchMatch> Find(std::string_view typed, Scope scope, bool wholeNames) const;
+  std::vector<SearchMatch> FindBest(std::string_view typed, Scope scope) const;
+  std::string_view ClassText(int item) const;
+  const NameKey& Key(std::size_t entry) const;
+
+  struct Alias {
+    std::size_t entry;
+    std::string_view name;
+    int place;
+  };
+  struct Stale {
+    std::size_t entry;
+    std::string_view symbol;
+  };
+
+  std::vector<std::string_view> classTexts_;
+  std::deque<std::vector<int>> classLists_;  // where each stays, as entries point into it
+  std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
+  std::span<const WordSpelling> spellings_;
+  std::vector<SearchEntry> entries_;
+  std::vector<Alias> aliases_;
+  std::vector<Stale> stale_;
+  std::vector<std::vector<std::string_view>> aliasNames_;  // by entry
+  // Built when first needed, each once: a search makes the keys of only the
+  // entries that pass the quick test.
+  mutable std::vector<std::unique_ptr<NameKey>> keys_;
+};
+
+}  // namespace kalvor::engine

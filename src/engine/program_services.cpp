@@ -1,9 +1,0 @@
-#include "engine/program_services.h"
-
-namespace kalvor::engine {
-
-void Shutdown() {
-  throw ShutdownRequest();
-}
-
-}  // namespace kalvor::engine
