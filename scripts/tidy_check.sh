@@ -30,7 +30,7 @@ set +o pipefail
 printf '%s\n' "${files[@]}" |
   xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$build" --quiet \
     --extra-arg=-Wno-deprecated-declarations 2>&1 |
-  grep -v -e '^[0-9]* warnings\? generated\.$' -e '^\[[0-9]*/[0-9]*\] Processing file '
+  { grep -v -e '^[0-9]* warnings\? generated\.$' -e '^\[[0-9]*/[0-9]*\] Processing file ' || true; }
 status=${PIPESTATUS[1]}
 if [ "$status" -ne 0 ]; then
   echo "clang-tidy failed (.clang-tidy lists the checks)"
