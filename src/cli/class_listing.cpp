@@ -7,6 +7,7 @@
 #include "catalogue/class_table.h"
 #include "cli/typed_text.h"
 #include "cli/words.h"
+#include "core/name_forms.h"
 #include "core/unit.h"
 
 namespace kalvor::cli {
@@ -24,7 +25,7 @@ std::string Lower(std::string_view text) {
 // are, else every class whose text holds each of them.
 std::vector<std::size_t> ClassesNamed(std::span<const std::string> words) {
   const auto classes = catalogue::ClassTable();
-  const std::string whole = Lower(JoinWords(words));
+  const std::string whole = Lower(engine::Joined(words));
   std::vector<std::size_t> named;
   for (std::size_t i = 0; i < classes.size(); ++i) {
     if (Lower(classes[i].text) == whole) return {i};
@@ -64,11 +65,11 @@ Report ListClass(std::span<const std::string> words, OutputCharset charset) {
   const std::vector<std::size_t> named = ClassesNamed(words);
   const auto classes = catalogue::ClassTable();
   if (named.empty()) {
-    return report.Fail(kMisused,
-                       "no class is named " + QuotedInput(JoinWords(words)) + " (kalvor --list)");
+    return report.Fail(
+        kMisused, "no class is named " + QuotedInput(engine::Joined(words)) + " (kalvor --list)");
   }
   if (named.size() > 1) {
-    report.Fail(kMisused, QuotedInput(JoinWords(words)) + " names several classes:");
+    report.Fail(kMisused, QuotedInput(engine::Joined(words)) + " names several classes:");
     for (const std::size_t i : named) {
       report.err.append("  ");
       report.err.append(classes[i].text);

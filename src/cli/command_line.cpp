@@ -13,6 +13,7 @@
 #include "cli/typed_text.h"
 #include "cli/usage.h"
 #include "cli/words.h"
+#include "core/name_forms.h"
 #include "program_file/config_record.h"
 
 namespace kalvor::cli {
@@ -43,7 +44,7 @@ Report Run(const Invocation& invocation, const Console& console) {
     case Action::kList:
       return operands.empty() ? ListClasses() : ListClass(operands, console.charset);
     case Action::kMaterial:
-      return MaterialDensities(JoinWords(operands), StyleOf(invocation, console));
+      return MaterialDensities(engine::Joined(operands), StyleOf(invocation, console));
     case Action::kConvert: {
       Converter converter(StyleOf(invocation, console));
       return converter.Convert(

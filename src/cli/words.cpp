@@ -52,13 +52,4 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
   }
 }
 
-std::string JoinWords(std::span<const std::string> words) {
-  std::string joined;
-  for (const std::string& word : words) {
-    if (!joined.empty()) joined.push_back(' ');
-    joined.append(word);
-  }
-  return joined;
-}
-
 }  // namespace kalvor::cli

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +16,5 @@ namespace kalvor::cli {
 // unbalanced quote or a backslash at the end of the line makes the line bad:
 // nullopt.
 std::optional<std::vector<std::string>> SplitWords(std::string_view line);
-
-// Words given one by one (a name of several words left unquoted) as one
-// text, one blank between them.
-std::string JoinWords(std::span<const std::string> words);
 
 }  // namespace kalvor::cli

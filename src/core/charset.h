@@ -134,6 +134,7 @@ inline constexpr unsigned char kOhm = 0xEA;        // Ω
 inline constexpr unsigned char kDegree = 0xF8;     // °
 inline constexpr unsigned char kBullet = 0xF9;     // ∙, the dot between units of a product
 inline constexpr unsigned char kMiddleDot = 0xFA;  // ·
+inline constexpr unsigned char kNoBreakSpace = 0xFF;
 
 // How such a symbol is typed, and written where the output is ASCII: µ as u,
 // Ω as ohm, ° as deg, either dot as '.'. Empty for any other byte.
@@ -316,26 +317,29 @@ inline std::optional<std::string> FromTypedUtf8(std::string_view utf8) {
   return FromUtf8(utf8);
 }
 
+// Appends the UTF-8 of the character the screen draws for a program byte.
+inline void AppendUtf8(std::string& out, unsigned char programByte) {
+  const char32_t cp = kUnicodeOf[programByte];
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    // Every glyph in the table lies in the Basic Multilingual Plane.
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
 // Program bytes as UTF-8, each byte as the character the screen draws for it
 // (so 0x00 becomes a blank and 0x01..0x1F the code page's graphics), for tests
 // and diagnostics.
 inline std::string ToUtf8(std::string_view programText) {
   std::string utf8;
   utf8.reserve(programText.size() * 3);
-  for (const char c : programText) {
-    const char32_t cp = kUnicodeOf[static_cast<unsigned char>(c)];
-    if (cp < 0x80) {
-      utf8.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      utf8.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      // Every glyph in the table lies in the Basic Multilingual Plane.
-      utf8.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      utf8.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
+  for (const char c : programText) AppendUtf8(utf8, static_cast<unsigned char>(c));
   return utf8;
 }
 

@@ -12,8 +12,8 @@ using ui::kDegree;
 using ui::KeyboardSpelling;
 using ui::kMicro;
 using ui::kMiddleDot;
+using ui::kNoBreakSpace;
 using ui::kOhm;
-constexpr unsigned char kNoBreakSpace = 0xFF;
 
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -162,23 +162,6 @@ bool HasFoldingRun(std::string_view text) {
   return false;
 }
 
-// The text with the short forms of its symbols' letters made one, each run
-// of letters as the text separates them (lbs/ft³ as lb/ft³).
-std::string FoldedRuns(std::string_view text) {
-  std::string folded;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (!IsLetter(text[i])) {
-      folded.push_back(text[i++]);
-      continue;
-    }
-    std::string letters;
-    while (i < text.size() && IsLetter(text[i])) letters.push_back(Lower(text[i++]));
-    folded.append(FoldedRun(letters));
-  }
-  return folded;
-}
-
 }  // namespace
 
 std::string CompactForm(std::string_view programText, bool dropDegree) {
@@ -247,7 +230,7 @@ void SearchableForm(std::string_view programText, std::string& out) {
   }
   if (!HasFoldingRun(programText)) return;
   out.push_back('\n');
-  for (const char byte : FoldedRuns(programText)) {
+  for (const char byte : FoldedForm(programText)) {
     if (byte != '\'') PutCompact(out, static_cast<unsigned char>(byte), false, true);
   }
 }
@@ -280,7 +263,7 @@ void BarredForm(std::string_view programText, std::string& out) {
   if (programText.find(static_cast<char>(kDegree)) != std::string_view::npos) {
     line(programText, true);
   }
-  if (HasFoldingRun(programText)) line(FoldedRuns(programText), false);
+  if (HasFoldingRun(programText)) line(FoldedForm(programText), false);
 }
 
 void WordLine(std::string_view programText, std::string& out) {
@@ -303,7 +286,7 @@ void WordLine(std::string_view programText, std::string& out) {
   if (out.back() != ' ') out.push_back(' ');
 }
 
-std::string Joined(const std::vector<std::string>& words) {
+std::string Joined(std::span<const std::string> words) {
   std::string joined;
   for (const std::string& word : words) {
     if (!joined.empty()) joined.push_back(' ');

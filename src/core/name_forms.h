@@ -62,6 +62,6 @@ void BarredForm(std::string_view programText, std::string& out);
 void WordLine(std::string_view programText, std::string& out);
 
 // Words joined by one blank.
-std::string Joined(const std::vector<std::string>& words);
+std::string Joined(std::span<const std::string> words);
 
 }  // namespace kalvor::engine

@@ -11,7 +11,7 @@ using ui::kBullet;
 using ui::kDegree;
 using ui::KeyboardSpelling;
 using ui::kMicro;
-constexpr unsigned char kNoBreakSpace = 0xFF;
+using ui::kNoBreakSpace;
 
 // The choices a unit's text may be typed with.
 struct Spelling {

@@ -244,17 +244,7 @@ void AppendCharacter(std::string& out, unsigned char ch) {
     out.push_back(AsciiOf(ch));
     return;
   }
-  const char32_t cp = kUnicodeOf[ch];
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  AppendUtf8(out, ch);
 }
 
 // Moves the cursor to (row, col) the shortest way the description offers:
