@@ -195,9 +195,11 @@ TEST_F(ScreenJourney, TemperatureConvertsAndItsResultIsTheNextValue) {
 TEST_F(ScreenJourney, MaterialDensityShowsFiveUnitsAndLeavesTheKeyToTheMenu) {
   terminal_.Type("MAT")
       .Press(key::kEnter)
+      .Look(Shows("► APPROXIMATE ◄"))
       .Look(Shows("► MATERIAL DENSITY ◄"))
       .Type("Gold")
       .Press(key::kEnter)
+      .Look(RowHas(7, "  Gold  "))
       .Look([](const FakeTerminal& t) {
         EXPECT_EQ(t.Text(18, 9, 7), "19.2930") << t.Dump();
         EXPECT_EQ(t.Text(18, 23, 8), "19293.00");
@@ -212,8 +214,14 @@ TEST_F(ScreenJourney, MaterialDensityShowsFiveUnitsAndLeavesTheKeyToTheMenu) {
       .Press(key::kEnter)
       .Look(ShowsNot("Weight per Unit Volume"))
       .Look(RowHas(5, "Acetylene (gas, STP)"))
-      .Look(Lit(5, 11));
-  EXPECT_FALSE(Run());
+      .Look(Lit(5, 11))
+      // Esc leaves the class for the menu, still on MATERIAL DENSITY.
+      .Press(key::kEsc)
+      .Look(Shows("► CONVERSION CLASS ◄"))
+      .Look(ShowsNot("Acetylene"))
+      .Look(Lit(ClassRow(25), ClassColumn(25)))
+      .Press(key::kAltX);
+  EXPECT_TRUE(Run());
 }
 
 TEST_F(ScreenJourney, HelpShowsTheTopicOfEachPlace) {
