@@ -63,6 +63,13 @@ constexpr std::array kAliases = std::to_array<UnitAlias>({
     {"inHg",          "PRESSURE",      "inch of mercury (32°F)"_pc},
     {"atm",           "PRESSURE",      "atmosphere, standard (atm)"},
     {"atmosphere",    "PRESSURE",      "atmosphere, standard (atm)"},
+    // The technical atmosphere's text shows atm too; at is its own symbol.
+    {"at",            "PRESSURE",      "atmosphere, technical (= 1 kgf/cm²) (atm)"_pc},
+    {"st",            "MASS",          "stone (U.K., legal)"},
+    {"ozt",           "MASS",          "ounce (oz) (troy or apothecary)"},
+    {"PS",            "POWER",         "horsepower (metric) (hp)"},
+    {"chain",         "LENGTH",        "chain (Gunter's)"},
+    {"bushel",        "VOLUME",        "bushel (bu) (U.S.)"},
     {"mg/L",          "CONCENTRATION", "milligram per litre (mg/L)"},
     {"square mile",   "AREA",          "square miles (mi²) (international)"_pc},
     {"acre",          "AREA",          "acre"},

@@ -77,6 +77,13 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"day", "s", "TIME", "day (d) (mean solar)", "second (s)"},
       {"ct", "g", "MASS", "carat (c) (metric)", "gram (g)"},
       {"Em", "m", "LENGTH", "exametre (Em)", "metre (m)"},
+      // Symbols a text lacks, where folding or a word would find another
+      // unit: at is the technical atmosphere, st the stone, not stokes.
+      {"at", "kPa", "PRESSURE", "atmosphere, technical (= 1 kgf/cm²) (atm)", "kilopascal (kpa)"},
+      {"st", "lb", "MASS", "stone (U.K., legal)", "pound (lb) (avoirdupois)"},
+      {"ozt", "g", "MASS", "ounce (oz) (troy or apothecary)", "gram (g)"},
+      {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
+      {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
       {"km2", "sq mi", "AREA", "square kilometres (km²)", "square miles (mi²) (international)"},
       // Symbols, words, plurals, US and UK spellings.
       {"mph", "km/h", "VELOCITY", "mile per hour (mi/h) (international)",
