@@ -43,6 +43,8 @@ constexpr std::array kAliases = std::to_array<UnitAlias>({
     {"minute",        "TIME",          "minute (min) (mean solar)"},
     {"min",           "TIME",          "minute (min) (mean solar)"},
     {"second",        "TIME",          "second (s)"},
+    // "second (s)" run together reads seconds, in ANGLE as in TIME.
+    {"seconds",       "TIME",          "second (s)"},
     {"s",             "TIME",          "second (s)"},
     {"day",           "TIME",          "day (d) (mean solar)"},
     {"d",             "TIME",          "day (d) (mean solar)"},

@@ -84,6 +84,9 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"ozt", "g", "MASS", "ounce (oz) (troy or apothecary)", "gram (g)"},
       {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
       {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
+      // "second (s)" run together is seconds, in ANGLE and TIME alike.
+      {"seconds", "minutes", "TIME", "second (s)", "minute (min) (mean solar)"},
+      {"seconds", "deg", "ANGLE", "second (s)", "degree (deg)"},
       {"km2", "sq mi", "AREA", "square kilometres (km²)", "square miles (mi²) (international)"},
       // Symbols, words, plurals, US and UK spellings.
       {"mph", "km/h", "VELOCITY", "mile per hour (mi/h) (international)",
