@@ -37,12 +37,13 @@ void EnterValue(Session& session, std::string_view unitText) {
   window.Show();
   std::string text = EditText(session.enteredValue, kNumberLength);
   long double entered = session.enteredValue;
-  ui::NormalCursor();
+  ui::Screen& screen = session.TheScreen();
+  screen.NormalCursor();
   const ui::Command command = field.Edit(text, kNumberPlace, kNumberLength, kNumberPicture,
-                                         [&entered](const std::string& typed) {
+                                         [&entered, &screen](const std::string& typed) {
                                            const auto value = ParseNumber(typed);
                                            if (!value) {
-                                             ui::Beep();
+                                             screen.Beep();
                                              return false;
                                            }
                                            entered = *value;
@@ -52,9 +53,9 @@ void EnterValue(Session& session, std::string_view unitText) {
   window.Hide();
 }
 
-void ShowDirectMessage(std::string_view text) {
-  const ui::ScreenNote note(text, 12, 16, kScreenMessageAttr);
-  ui::WaitForInput();
+void ShowDirectMessage(const Session& session, std::string_view text) {
+  const ui::ScreenNote note(session.TheScreen(), text, 12, 16, kScreenMessageAttr);
+  session.TheScreen().WaitForInput();
 }
 
 namespace {
@@ -65,7 +66,7 @@ ui::Window& ShowMessageLine(Session& session, std::string_view text) {
   window.Clear();
   window.WriteCentred(text, 3, kMessageAttr);
   window.Show();
-  ui::HideCursor();
+  session.TheScreen().HideCursor();
   return window;
 }
 
@@ -73,22 +74,23 @@ ui::Window& ShowMessageLine(Session& session, std::string_view text) {
 
 void ShowMessage(Session& session, std::string_view text) {
   ui::Window& window = ShowMessageLine(session, text);
-  ui::WaitForInput();
-  if (ui::InputPending()) ui::PushKey({ui::key::kEsc});
-  ui::NormalCursor();
+  ui::Screen& screen = session.TheScreen();
+  screen.WaitForInput();
+  if (screen.InputPending()) screen.PushKey({ui::key::kEsc});
+  screen.NormalCursor();
   window.Hide();
 }
 
 void ShowNotice(Session& session, std::string_view text) {
-  ui::WriteLineOutside(text);
+  session.TheScreen().WriteLineOutside(text);
   ui::Window& window = ShowMessageLine(session, text);
-  ui::WaitForInput();
+  session.TheScreen().WaitForInput();
   window.Hide();
   TakeDismissingKey(session);
 }
 
 void TakeDismissingKey(const Session& session) {
-  const ui::KeyEvent key = ui::ReadKey();
+  const ui::KeyEvent key = session.TheScreen().ReadKey();
   if (session.listCommands.Lookup(key.code) == ui::cmdExit) Shutdown();
 }
 
@@ -104,13 +106,14 @@ void ShowInResultWindow(Session& session, std::string_view number, ui::Attr numb
   window.WriteCentred(Padded(number), 2, numberAttr);
   window.WriteCentred(Padded(StripMarks(unitText)), 4, kUnitNameAttr);
   window.Show();
-  ui::HideCursor();
+  ui::Screen& screen = session.TheScreen();
+  screen.HideCursor();
   const ui::EntryField::Attrs saved = field.GetAttrs();
   field.SetAttrs({kInvisibleAttr, kInvisibleAttr, kInvisibleAttr});
   std::string scratch;
   const ui::Command command = field.Edit(scratch, {15, 33, 1}, 1, kAnyCharacter, nullptr);
   field.SetAttrs(saved);
-  ui::NormalCursor();
+  screen.NormalCursor();
   window.Hide();
   if (command == ui::cmdExit) Shutdown();
 }

@@ -27,7 +27,7 @@ void ShowMessage(Session& session, std::string_view text);
 
 // A message written straight onto the screen, waiting for a key that stays
 // pending.
-void ShowDirectMessage(std::string_view text);
+void ShowDirectMessage(const Session& session, std::string_view text);
 
 // Takes the key that dismissed a message; Alt-X ends the program.
 void TakeDismissingKey(const Session& session);

@@ -34,7 +34,7 @@ std::optional<ShownResult> RunToLoop(const Session& session, ui::PickList& list,
   const int item = list.HighlightedItem();
   const StepResult result = FromBase(route, item, base.value);
   if (result.outcome != StepOutcome::kAccepted) {
-    ShowDirectMessage(RefusalMessage(result.outcome, StepSide::kFromBase));
+    ShowDirectMessage(session, RefusalMessage(result.outcome, StepSide::kFromBase));
     TakeDismissingKey(session);
     return std::nullopt;
   }
@@ -59,7 +59,7 @@ void RunConversionScreen(Session& session, const ScreenDescription& screen,
   if (base.outcome != StepOutcome::kAccepted) {
     const std::string_view message = RefusalMessage(base.outcome, StepSide::kToBase);
     if (route->fromStep == FromStep::kDivide) {
-      ShowDirectMessage(message);
+      ShowDirectMessage(session, message);
     } else {
       ShowMessage(session, message);
     }

@@ -69,8 +69,8 @@ void ShowMaterialDensity(Session& session, const ShownDensity& shown) {
     WriteOnScreen(window, 18, kValueColumns[i], texts[i], kDensityValueAttrs[i]);
   }
   window.Show();
-  ui::HideCursor();
-  ui::WaitForInput();
+  session.TheScreen().HideCursor();
+  session.TheScreen().WaitForInput();
   window.Hide();
 }
 

@@ -1,6 +1,7 @@
 // What the screens of one run of the program share, passed to each of them:
-// the value entered last, the notation of results, the way to help, the
-// command sets, and the windows that live from start-up to shutdown.
+// the screen they show on, the value entered last, the notation of results,
+// the way to help, the command sets, and the windows that live from start-up
+// to shutdown.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,15 @@
 #include "core/number_text.h"
 #include "ui/commands.h"
 #include "ui/entry_field.h"
+#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace kalvor::engine {
 
 class Session {
  public:
-  Session();
+  // A session on `screen`, which outlives it.
+  explicit Session(ui::Screen& screen);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -30,6 +33,9 @@ class Session {
   std::function<void(ui::HelpTopic)> help;
   // Keeps a notation the user chose for the runs to come.
   std::function<void(Notation)> storeNotation;
+
+  // The screen every window of the session lies on.
+  ui::Screen& TheScreen() const { return *screen_; }
 
   void ShowHelp(ui::HelpTopic topic) const {
     if (help) help(topic);
@@ -51,6 +57,7 @@ class Session {
   ui::EntryField& ValueField() { return *field_; }
 
  private:
+  ui::Screen* screen_;
   std::unique_ptr<ui::Window> value_;
   std::unique_ptr<ui::Window> result_;
   std::unique_ptr<ui::Window> density_;

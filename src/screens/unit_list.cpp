@@ -20,7 +20,8 @@ std::unique_ptr<ui::PickList> OpenUnitList(Session& session, const ListGeometry&
                         int, int rows) {
     return ui::Box{x1, y1, x2, y2.Resolve(rows)};
   };
-  auto list = std::make_unique<ui::PickList>(room(ui::ScreenCols(), ui::ScreenRows()),
+  ui::Screen& screen = session.TheScreen();
+  auto list = std::make_unique<ui::PickList>(screen, room(screen.Cols(), screen.Rows()),
                                              kUnitListColours, geometry.columnWidth, count,
                                              std::move(itemText), session.listCommands);
   list->FollowScreen(room);

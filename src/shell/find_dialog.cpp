@@ -44,8 +44,8 @@ std::string MatchText(const engine::SearchMatch& match, int width, bool marks = 
 }
 
 // The list's width inside its margin, as the screen is now.
-int ItemWidth() {
-  return FindBox(ui::ScreenCols(), ui::ScreenRows()).Width() - 2;
+int ItemWidth(const ui::Screen& screen) {
+  return FindBox(screen.Cols(), screen.Rows()).Width() - 2;
 }
 
 constexpr std::string_view kNoMatch = "No unit of any class matches.";
@@ -76,6 +76,7 @@ std::string NoMatchText(const engine::SearchIndex& index, std::string_view line,
 
 std::optional<FoundUnit> FindUnit(engine::Session& session) {
   const engine::SearchIndex& index = catalogue::UnitIndex();
+  ui::Screen& screen = session.TheScreen();
   std::vector<engine::SearchMatch> matches;
   ui::FilterList* window = nullptr;  // once built: the refilter below keeps its texts
   int countTitle = -1;
@@ -85,16 +86,16 @@ std::optional<FoundUnit> FindUnit(engine::Session& session) {
       window->Frame().ReplaceTitle(countTitle, CountText(matches.size()));
       // The closest entries are looked for only while nothing matches.
       if (matches.empty()) {
-        window->SetNoMatchText(NoMatchText(index, line, ItemWidth() - 1));
+        window->SetNoMatchText(NoMatchText(index, line, ItemWidth(screen) - 1));
       }
     }
     return static_cast<int>(matches.size());
   };
   ui::FilterList find(
-      FindBox(ui::ScreenCols(), ui::ScreenRows()), engine::kMainColours, engine::kUnitListColours,
+      screen, FindBox(screen.Cols(), screen.Rows()), engine::kMainColours, engine::kUnitListColours,
       kLineLength,
-      [&matches](int item) {
-        return MatchText(matches[static_cast<std::size_t>(item - 1)], ItemWidth());
+      [&matches, &screen](int item) {
+        return MatchText(matches[static_cast<std::size_t>(item - 1)], ItemWidth(screen));
       },
       refilter, session.listCommands);
   find.FollowScreen(FindBox);

@@ -6,8 +6,8 @@
 
 namespace kalvor::shell {
 
-std::unique_ptr<ui::HelpWindow> BuildHelpWindow() {
-  return std::make_unique<ui::HelpWindow>(ui::Box{6, 10, 75, 18}, engine::kMainColours,
+std::unique_ptr<ui::HelpWindow> BuildHelpWindow(ui::Screen& screen) {
+  return std::make_unique<ui::HelpWindow>(screen, ui::Box{6, 10, 75, 18}, engine::kMainColours,
                                           HelpTopics());
 }
 

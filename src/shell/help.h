@@ -8,9 +8,9 @@
 
 namespace kalvor::shell {
 
-// The help window over the program's topics; one that is not Ok() could not
-// be built.
-std::unique_ptr<ui::HelpWindow> BuildHelpWindow();
+// The help window over the program's topics, on `screen`; one that is not
+// Ok() could not be built.
+std::unique_ptr<ui::HelpWindow> BuildHelpWindow(ui::Screen& screen);
 
 // Shows topic `topic` in `window` until the user closes it; Alt-X there ends
 // the program.

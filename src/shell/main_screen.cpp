@@ -39,13 +39,14 @@ void OpenClassScreen(engine::Session& session, int item, std::string_view text, 
 }  // namespace
 
 bool MainScreen::Build(Failure& failure) {
-  const int cols = ui::ScreenCols();
-  const int rows = ui::ScreenRows();
-  ui::SetBrightBackground(true);
+  ui::Screen& screen = session_.TheScreen();
+  const int cols = screen.Cols();
+  const int rows = screen.Rows();
+  screen.SetBrightBackground(true);
 
   // Along the edges of the screen, whatever its size.
   const auto mainBox = [](int c, int r) { return ui::Box{2, 2, c - 1, r - 1}; };
-  mainWindow_ = std::make_unique<ui::Window>(mainBox(cols, rows), kMainColours);
+  mainWindow_ = std::make_unique<ui::Window>(screen, mainBox(cols, rows), kMainColours);
   mainWindow_->FollowScreen(mainBox);
   mainWindow_->SetFillChar(0xB2);
   mainWindow_->AddTitle(" ◄► METRIC (SI) CONVERSION ◄► "_pc, ui::TitlePlace::kTopCentre);
@@ -63,7 +64,7 @@ bool MainScreen::Build(Failure& failure) {
 
   ui::CommandSet& commands = session_.listCommands;
   notationList_ = std::make_unique<ui::PickList>(
-      ui::Box{8, 10, 42, 14}, kMainColours, 34, 2,
+      screen, ui::Box{8, 10, 42, 14}, kMainColours, 34, 2,
       [](int item) { return std::string(kNotationItems[item - 1]); }, commands);
   if (!notationList_->Ok()) {
     failure = {"Failed to Init OptionsList.", "Kalvor requires 540K free memory."};
@@ -87,7 +88,7 @@ bool MainScreen::Build(Failure& failure) {
   // More rows make its columns longer.
   const auto classMenuBox = [](int, int r) { return ui::Box{4, 4, 58, r - 3}; };
   classMenu_ = std::make_unique<ui::PickList>(
-      classMenuBox(cols, rows), kMainColours, 27, static_cast<int>(classes.size()),
+      screen, classMenuBox(cols, rows), kMainColours, 27, static_cast<int>(classes.size()),
       [classes](int item) { return std::string(classes[static_cast<std::size_t>(item - 1)].text); },
       classMenuCommands_);
   if (!classMenu_->Ok()) {
@@ -135,7 +136,7 @@ void MainScreen::Destroy() {
 }
 
 std::optional<MainScreen::Failure> RunMainScreen(engine::Session& session) {
-  const std::unique_ptr<ui::HelpWindow> help = BuildHelpWindow();
+  const std::unique_ptr<ui::HelpWindow> help = BuildHelpWindow(session.TheScreen());
   if (!help->Ok()) {
     return MainScreen::Failure{"Failed to initialize Help Window.",
                                "Kalvor requires at least 540K memory."};

@@ -52,12 +52,12 @@ int UnusableTerminal() {
 
 // On a console whose character generator can be loaded, the superscripts
 // get the program's own glyphs; terminal emulators draw them themselves.
-void LoadGlyphSet() {
+void LoadGlyphSet(ui::Screen& screen) {
   const auto height = ui::ConsoleFontHeight();
   if (!height) return;
   const auto cells = engine::BuildGlyphCells(*height);
   if (cells.empty()) {
-    ui::WriteLineOutside("Error: Problem building exponentials...");
+    screen.WriteLineOutside("Error: Problem building exponentials...");
     return;
   }
   std::vector<ui::ConsoleGlyph> glyphs;
@@ -68,7 +68,7 @@ void LoadGlyphSet() {
     glyphs.push_back({cell.code, ui::kUnicodeOf[cell.code], cell.lines});
   }
   ui::LoadConsoleGlyphs(glyphs);
-  ui::Refresh();
+  screen.Refresh();
 }
 
 }  // namespace
@@ -79,13 +79,15 @@ int RunProgram() {
   const std::string programPath = OwnExecutablePath();
   // What stores killed before their end left beside the program's file.
   RemoveLeftCopies(programPath);
-  engine::Session session;
+  // The screen outlives the session's windows, drawn on it.
+  ui::Screen screen;
+  engine::Session session(screen);
   session.notation = StoredNotationMode();
   session.storeNotation = [&session, &programPath](engine::Notation notation) {
     SetStoredNotationMode(notation);
     StoreConfiguration(session, programPath);
   };
-  switch (ui::StartScreen(kMinCols, kMinRows)) {
+  switch (ui::StartScreen(screen, kMinCols, kMinRows)) {
     case ui::StartResult::kStarted:
       break;
     case ui::StartResult::kLeft:
@@ -99,11 +101,10 @@ int RunProgram() {
     case ui::StartResult::kNoMemory:
       return StartFailure("Failed to start the screen.", "Kalvor requires at least 540K memory.");
   }
-  LoadGlyphSet();
+  LoadGlyphSet(screen);
   if (const auto failure = RunMainScreen(session)) {
     return StartFailure(failure->first, failure->second);
   }
-  ui::SetBrightBackground(false);
   ui::EndScreen();
   return 0;
 }

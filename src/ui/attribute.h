@@ -7,18 +7,14 @@ namespace kalvor::ui {
 
 // A PC text attribute byte: background in the high nibble, foreground in the
 // low nibble (bit 3 a bright foreground). Bit 7 is a bright background while
-// bright backgrounds are on, blinking otherwise. `mono` is the attribute a
-// display without colours uses instead.
+// the screen has bright backgrounds on (Screen::SetBrightBackground),
+// blinking otherwise. `mono` is the attribute a display without colours uses
+// instead.
 struct Attr {
   std::uint8_t colour = 0x07;
   std::uint8_t mono = 0x07;
   friend constexpr bool operator==(Attr, Attr) = default;
 };
-
-// With bright backgrounds on, attribute bit 7 brightens the background;
-// off, it makes the text blink. Read when an attribute is drawn.
-void SetBrightBackground(bool on);
-bool BrightBackground();
 
 // The attributes a window, a list or a field is drawn with.
 struct ColourSet {

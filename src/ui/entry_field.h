@@ -11,6 +11,8 @@
 
 namespace kalvor::ui {
 
+class Screen;
+
 struct FieldPlace {
   int row = 1;  // 1-based screen row and column of the field's first cell
   int col = 1;
@@ -23,7 +25,9 @@ class EntryField {
   // cell under the cursor past the end of the text.
   using Attrs = std::array<Attr, 3>;
 
-  EntryField(const Attrs& attrs, const CommandSet& commands) : attrs_(attrs), commands_(commands) {}
+  // A field on `screen`, which outlives it.
+  EntryField(Screen& screen, const Attrs& attrs, const CommandSet& commands)
+      : screen_(screen), attrs_(attrs), commands_(commands) {}
 
   void SetHelpTopic(HelpTopic topic) { helpTopic_ = topic; }
   const Attrs& GetAttrs() const { return attrs_; }
@@ -39,6 +43,7 @@ class EntryField {
   Command EndCommand() const { return endCommand_; }
 
  private:
+  Screen& screen_;
   Attrs attrs_;
   const CommandSet& commands_;
   HelpTopic helpTopic_ = HelpTopic::kNone;

@@ -7,14 +7,10 @@
 
 namespace kalvor::ui {
 
-FakeTerminal::FakeTerminal(int cols, int rows, int minCols, int minRows)
+FakeTerminal::FakeTerminal(Screen& screen, int cols, int rows, int minCols, int minRows)
     : minCols_(minCols), minRows_(minRows) {
-  AttachTerminal(this);
-  ScreenResized(cols, rows);
-}
-
-FakeTerminal::~FakeTerminal() {
-  AttachTerminal(nullptr);
+  screen.Attach(this);
+  screen.Resized(cols, rows);
 }
 
 FakeTerminal& FakeTerminal::Press(KeyCode code) {
@@ -64,8 +60,10 @@ std::optional<KeyEvent> FakeTerminal::NextKey(int timeoutMs) {
         continue;
       }
       notice_.clear();
-      ScreenResized(size->cols, size->rows);
-      ui::Refresh();
+      if (Screen* screen = AttachedScreen()) {
+        screen->Resized(size->cols, size->rows);
+        screen->Refresh();
+      }
       continue;
     }
     const KeyEvent key = std::get<KeyEvent>(step);
@@ -77,9 +75,9 @@ std::optional<KeyEvent> FakeTerminal::NextKey(int timeoutMs) {
   return std::nullopt;
 }
 
-void FakeTerminal::Present(const CellGrid& screen, bool cursorHidden) {
+void FakeTerminal::Present(const CellGrid& screen, const ScreenLook& look) {
   shown_ = screen;
-  cursorHidden_ = cursorHidden;
+  look_ = look;
 }
 
 void FakeTerminal::WriteLineOutside(std::string_view line) {

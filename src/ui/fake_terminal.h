@@ -1,6 +1,7 @@
 // A terminal for tests: keys, mouse clicks and resizes come from a script,
 // and what the screen showed is read back from its grid as text and
-// attributes. It is the screen's terminal while it lives.
+// attributes. It is the terminal of the screen it is made for while both
+// live.
 #pragma once
 
 #include <deque>
@@ -18,10 +19,10 @@ class FakeTerminal final : public TerminalSide {
   // Thrown when the program waits for a key and the script has none left.
   struct ScriptEnded {};
 
-  // A terminal of `cols` x `rows`, on which the screen needs at least
-  // `minCols` x `minRows`.
-  explicit FakeTerminal(int cols = 80, int rows = 25, int minCols = 80, int minRows = 25);
-  ~FakeTerminal() override;
+  // The terminal of `screen`, of `cols` x `rows`, on which the screen needs
+  // at least `minCols` x `minRows`.
+  explicit FakeTerminal(Screen& screen, int cols = 80, int rows = 25, int minCols = 80,
+                        int minRows = 25);
   FakeTerminal(const FakeTerminal&) = delete;
   FakeTerminal& operator=(const FakeTerminal&) = delete;
 
@@ -44,7 +45,8 @@ class FakeTerminal final : public TerminalSide {
   bool Shows(std::string_view text) const;
   // Every row, for a failing test's message.
   std::string Dump() const;
-  bool CursorHidden() const { return cursorHidden_; }
+  bool CursorHidden() const { return look_.cursorHidden; }
+  bool BrightBackground() const { return look_.brightBackground; }
   // 1-based row and column of the cursor.
   std::pair<int, int> Cursor() const;
   int Beeps() const { return beeps_; }
@@ -56,7 +58,7 @@ class FakeTerminal final : public TerminalSide {
   std::size_t KeysLeft() const { return script_.size(); }
 
   std::optional<KeyEvent> NextKey(int timeoutMs) override;
-  void Present(const CellGrid& screen, bool cursorHidden) override;
+  void Present(const CellGrid& screen, const ScreenLook& look) override;
   void SetCursorLook(CursorLook) override {}
   void Beep() override { ++beeps_; }
   void WriteLineOutside(std::string_view line) override;
@@ -73,7 +75,7 @@ class FakeTerminal final : public TerminalSide {
   int minRows_;
   std::deque<Step> script_;
   CellGrid shown_;
-  bool cursorHidden_ = false;
+  ScreenLook look_;
   int beeps_ = 0;
   std::string notice_;
   std::string outside_;

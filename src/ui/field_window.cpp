@@ -7,8 +7,8 @@
 
 namespace kalvor::ui::detail {
 
-FieldWindow::FieldWindow(int row, int col, int width) : layer_(ScreenLayers()) {
-  width = std::clamp(width, 1, std::max(1, ScreenCols() - col + 1));
+FieldWindow::FieldWindow(Screen& screen, int row, int col, int width) : layer_(screen.Layers()) {
+  width = std::clamp(width, 1, std::max(1, screen.Cols() - col + 1));
   layer_.Place(row - 1, col - 1, width, 1);
   layer_.Show();
 }

@@ -8,13 +8,17 @@
 #include "ui/attribute.h"
 #include "ui/compositor.h"
 
+namespace kalvor::ui {
+class Screen;
+}
+
 namespace kalvor::ui::detail {
 
 class FieldWindow {
  public:
-  // `row` and `col` are the 1-based screen position of its first cell; the
-  // window is cut at the screen's right edge.
-  FieldWindow(int row, int col, int width);
+  // `row` and `col` are the 1-based position of its first cell on `screen`;
+  // the window is cut at the screen's right edge.
+  FieldWindow(Screen& screen, int row, int col, int width);
   FieldWindow(const FieldWindow&) = delete;
   FieldWindow& operator=(const FieldWindow&) = delete;
 

@@ -27,17 +27,18 @@ Box ListRoom(const Box& interior) {
 
 }  // namespace
 
-FilterList::FilterList(Box interior, const ColourSet& colours, const ColourSet& listColours,
-                       std::size_t maxLength, PickList::ItemText itemText, Refilter refilter,
-                       const CommandSet& commands)
-    : frame_(interior, colours),
+FilterList::FilterList(Screen& screen, Box interior, const ColourSet& colours,
+                       const ColourSet& listColours, std::size_t maxLength,
+                       PickList::ItemText itemText, Refilter refilter, const CommandSet& commands)
+    : frame_(screen, interior, colours),
       maxLength_(maxLength),
       editor_("", maxLength, kPrintable),
       refilter_(std::move(refilter)),
       lineAttr_(colours.highlight) {
   count_ = std::max(0, refilter_(editor_.Text()));
-  list_ = std::make_unique<PickList>(ListRoom(interior), listColours, ListRoom(interior).Width(),
-                                     count_, std::move(itemText), commands);
+  list_ =
+      std::make_unique<PickList>(screen, ListRoom(interior), listColours,
+                                 ListRoom(interior).Width(), count_, std::move(itemText), commands);
   list_->SetFrameChars(kBlankFrame);
   list_->SetItemMargins(1, 0);
   list_->SetScrollBar(true);
@@ -101,7 +102,7 @@ bool FilterList::Edit(const KeyEvent& event) {
       if (!IsPrintable(event.code) && !IsProgramChar(event.code)) return false;
   }
   const std::string before = editor_.Text();
-  if (editor_.Apply(event.code) != LineEditor::Outcome::kEdited) Beep();
+  if (editor_.Apply(event.code) != LineEditor::Outcome::kEdited) frame_.TheScreen().Beep();
   if (editor_.Text() != before) Follow();
   return true;
 }
@@ -112,14 +113,15 @@ Command FilterList::Run() {
   const Box& box = frame_.Interior();
   const auto width =
       std::min(maxLength_ + 1, static_cast<std::size_t>(std::max(1, box.Width() - 2)));
-  detail::FieldWindow field(box.y1, box.x1 + 1, static_cast<int>(width));
-  NormalCursor();
+  Screen& screen = frame_.TheScreen();
+  detail::FieldWindow field(screen, box.y1, box.x1 + 1, static_cast<int>(width));
+  screen.NormalCursor();
   for (;;) {
     // Kept in the window as well, for when the field is gone (help over it).
     const std::string& line = editor_.Text();
     frame_.WriteAt(line + std::string(width - std::min(width, line.size()), ' '), 1, 2, lineAttr_);
     field.Draw(line, editor_.Cursor(), lineAttr_, lineAttr_);
-    const KeyEvent event = ReadKey();
+    const KeyEvent event = screen.ReadKey();
     if (Edit(event)) continue;
     if (const Command command = list_->Take(event); command != cmdNone) return command;
   }

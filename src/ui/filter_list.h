@@ -27,7 +27,7 @@ class FilterList {
 
   // `interior` holds the line on its first row and the list from its third
   // row on; the list is drawn in `listColours` and shows `itemText`.
-  FilterList(Box interior, const ColourSet& colours, const ColourSet& listColours,
+  FilterList(Screen& screen, Box interior, const ColourSet& colours, const ColourSet& listColours,
              std::size_t maxLength, PickList::ItemText itemText, Refilter refilter,
              const CommandSet& commands);
   ~FilterList();

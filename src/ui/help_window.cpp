@@ -31,8 +31,9 @@ std::string PageIndicator(bool first, bool last) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Box interior, const ColourSet& colours, std::span<const HelpText> topics)
-    : Window(interior, colours), topics_(topics) {
+HelpWindow::HelpWindow(Screen& screen, Box interior, const ColourSet& colours,
+                       std::span<const HelpText> topics)
+    : Window(screen, interior, colours), topics_(topics) {
   SetScrollBar(true);
   AddTitle("", TitlePlace::kTopCentre);
   AddTitle("", TitlePlace::kBottomRight);
@@ -92,7 +93,7 @@ void HelpWindow::DrawInterior() {
 Command HelpWindow::RunIndex() {
   const Box box = Interior();
   PickList index(
-      box, Colours(), box.Width(), static_cast<int>(topics_.size()),
+      TheScreen(), box, Colours(), box.Width(), static_cast<int>(topics_.size()),
       [this](int item) { return std::string(topics_[static_cast<std::size_t>(item - 1)].name); },
       indexCommands_);
   index.SetItemMargins(1, 0);
@@ -107,9 +108,9 @@ Command HelpWindow::RunIndex() {
 
 Command HelpWindow::Run() {
   Show();
-  HideCursor();
+  TheScreen().HideCursor();
   for (;;) {
-    const KeyEvent event = ReadKey();
+    const KeyEvent event = TheScreen().ReadKey();
     if (event.code == key::kMouse) {
       switch (event.button) {
         case MouseButton::kRight:
@@ -147,7 +148,7 @@ Command HelpWindow::Run() {
       case key::kF1:
         if (RunIndex() == cmdExit) return cmdExit;
         Show();
-        HideCursor();
+        TheScreen().HideCursor();
         break;
       case key::kUp:
         ScrollTo(top_ - 1);

@@ -16,7 +16,8 @@ namespace kalvor::ui {
 class HelpWindow : public Window {
  public:
   // Topic n is topics[n - 1]; a topic past them shows the last.
-  HelpWindow(Box interior, const ColourSet& colours, std::span<const HelpText> topics);
+  HelpWindow(Screen& screen, Box interior, const ColourSet& colours,
+             std::span<const HelpText> topics);
 
   void ShowHelpTopic(HelpTopic topic);
   // Takes keys until Esc (cmdQuit) or Alt-X (cmdExit); F1 offers the index of

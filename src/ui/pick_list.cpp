@@ -14,9 +14,10 @@ ListLayout LayoutFor(const Box& room, int columnWidth, int count) {
 
 }  // namespace
 
-PickList::PickList(Box interior, const ColourSet& colours, int columnWidth, int itemCount,
-                   ItemText itemText, const CommandSet& commands)
-    : Window(Box{interior.x1, interior.y1, interior.x2,
+PickList::PickList(Screen& screen, Box interior, const ColourSet& colours, int columnWidth,
+                   int itemCount, ItemText itemText, const CommandSet& commands)
+    : Window(screen,
+             Box{interior.x1, interior.y1, interior.x2,
                  interior.y1 + LayoutFor(interior, columnWidth, itemCount).Rows() - 1},
              colours),
       room_(interior),
@@ -169,7 +170,7 @@ Command PickList::Click(const KeyEvent& event) {
   int row = 0;
   int col = 0;
   if (!ScreenToInterior(event.row, event.col, row, col)) {
-    const KeyCode hot = HotKeyAt(event.row, event.col);
+    const KeyCode hot = TheScreen().HotKeyAt(event.row, event.col);
     return hot != key::kNone ? commands_.Lookup(hot) : cmdNone;
   }
   const int item = layout_.ItemAt(firstColumn_ + col / layout_.ColumnWidth(), row);
@@ -181,10 +182,10 @@ Command PickList::Click(const KeyEvent& event) {
 
 Command PickList::Run() {
   Show();
-  HideCursor();  // the highlight shows where the user is
+  TheScreen().HideCursor();  // the highlight shows where the user is
   typeAhead_.Reset();
   for (;;) {
-    if (const Command command = Take(ReadKey()); command != cmdNone) return command;
+    if (const Command command = Take(TheScreen().ReadKey()); command != cmdNone) return command;
   }
 }
 

@@ -20,7 +20,7 @@ class PickList : public Window {
 
   // `interior` is the room the list may take; the window shrinks to a list
   // with fewer items than rows.
-  PickList(Box interior, const ColourSet& colours, int columnWidth, int itemCount,
+  PickList(Screen& screen, Box interior, const ColourSet& colours, int columnWidth, int itemCount,
            ItemText itemText, const CommandSet& commands);
 
   // Cuts or extends the list to items 1..n and refits the window.

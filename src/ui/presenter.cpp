@@ -55,9 +55,14 @@ struct Presenter {
   CursorLook look = CursorLook::kNormal;
   // The look to take back after the screen was left for a while.
   CursorLook lookAway = CursorLook::kNormal;
+  // Attribute bit 7 brightens the background instead of making text blink,
+  // as the screen being presented says.
+  bool brightBackground = false;
   std::string out;
 };
 
+// One, as curses keeps one terminal for the process; global, as EndScreen
+// (CloseTerminal) must reach it from every way out of the program.
 Presenter g_presenter;
 
 int AppendChar(int c) {
@@ -210,7 +215,7 @@ Pen MonoPen(std::uint8_t mono) {
     if (fg & 8) pen.attrs |= A_BOLD;
     if ((fg & 7) == 1 && bg == 0) pen.attrs |= A_UNDERLINE;
   }
-  if ((mono & 0x80) && !BrightBackground()) pen.attrs |= A_BLINK;
+  if ((mono & 0x80) && !g_presenter.brightBackground) pen.attrs |= A_BLINK;
   return pen;
 }
 
@@ -222,7 +227,7 @@ Pen PenOf(const Cell& cell) {
   int fg = attr.colour & 0x0F;
   int bg = (attr.colour >> 4) & 0x0F;
   Pen pen;
-  if (!BrightBackground() && (bg & 8)) {
+  if (!g_presenter.brightBackground && (bg & 8)) {
     bg &= 7;
     pen.attrs |= A_BLINK;
   }
@@ -358,7 +363,8 @@ StartResult WhyNoScreen() {
 }
 
 // Curses sets the terminal's keypad and meta modes through this pad; the
-// program reads the terminal itself.
+// program reads the terminal itself. Global like the presenter: CloseTerminal
+// lets them go.
 WINDOW* g_input = nullptr;
 SCREEN* g_screen = nullptr;
 
@@ -518,8 +524,9 @@ void WriteOutside(std::string_view line) {
   TakeScreenBack();
 }
 
-void Present(const CellGrid& screen, bool cursorHidden) {
+void Present(const CellGrid& screen, const ScreenLook& look) {
   Presenter& p = g_presenter;
+  p.brightBackground = look.brightBackground;
   // The terminal keeps what it showed where both sizes meet.
   if (p.sent.Cols() != screen.Cols() || p.sent.Rows() != screen.Rows()) {
     p.sent.Resize(screen.Cols(), screen.Rows());
@@ -543,7 +550,7 @@ void Present(const CellGrid& screen, bool cursorHidden) {
       ++x;
     }
   }
-  if (!cursorHidden) {
+  if (!look.cursorHidden) {
     MoveTo(std::clamp(screen.CursorRow(), 0, std::max(0, screen.Rows() - 1)),
            std::clamp(screen.CursorCol(), 0, std::max(0, screen.Cols() - 1)));
   }

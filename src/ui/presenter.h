@@ -11,6 +11,7 @@
 #include "ui/cell_grid.h"
 #include "ui/key_decoder.h"
 #include "ui/screen.h"
+#include "ui/terminal_side.h"
 
 namespace kalvor::ui::detail {
 
@@ -42,7 +43,7 @@ void TakeScreenBack();
 void WriteOutside(std::string_view line);
 // Sends every cell of `screen` that differs from what the terminal shows,
 // then puts the cursor at the grid's writing position unless it is hidden.
-void Present(const CellGrid& screen, bool cursorHidden);
+void Present(const CellGrid& screen, const ScreenLook& look);
 // The terminal's contents are lost (a resize, a line written outside the
 // screen): clears it; the next presentation sends every cell.
 void RedrawAll();

@@ -26,7 +26,6 @@
 #include "ui/signals.h"
 #include "ui/terminal_side.h"
 #include "ui/text_wrap.h"
-#include "ui/window.h"
 
 namespace kalvor::ui {
 namespace {
@@ -47,26 +46,21 @@ constexpr int kMaxRows = 200;
 // between the look and the read.
 constexpr int kPollMs = 250;
 
+// Set by the signal handler, read by the terminal between keys.
 volatile sig_atomic_t g_termination = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_stopAsked = 0;
 
-struct ScreenState {
+// What EndScreen needs to give the terminal back, from wherever the program
+// ends (the terminate handler and main's catchers hold no object): whether
+// the screen runs, and the terminal's modes as they were found.
+struct GiveBackState {
   bool started = false;
-  int cols = 0;
-  int rows = 0;
-  int minCols = 80;
-  int minRows = 25;
-  // The program reads the terminal itself, through the decoder.
-  std::optional<KeyDecoder> decoder;
   termios originalModes{};
   bool haveOriginalModes = false;
-  // Whether the terminal is the program's controlling terminal, whose hangup
-  // sends SIGHUP.
-  bool controlling = false;
 };
 
-ScreenState g_state;
+GiveBackState g_state;
 
 void OnSignal(int number) {
   if (number == SIGWINCH) {
@@ -81,7 +75,8 @@ void OnSignal(int number) {
 // LINES and COLUMNS as the user set them. While the screen runs they hold
 // the size curses is to keep instead: curses takes them over the terminal's
 // size, also when it looks again by itself (after it left the screen for a
-// while), and so never keeps more than the program draws.
+// while), and so never keeps more than the program draws. Global: EndScreen
+// puts the user's back.
 struct UserSize {
   bool replaced = false;
   std::optional<std::string> userColumns;
@@ -160,11 +155,78 @@ void ShowTooSmall(int cols, int rows, int needCols, int needRows) {
 
 enum class Arrival { kBytes, kNothing, kSignal };
 
+// A stop asked for (Ctrl-Z): the terminal is given back, the program stops,
+// and when it continues it takes the screen again; true then, when the
+// screen is to be drawn whole.
+bool CheckStop() {
+  if (g_stopAsked == 0) return false;
+  g_stopAsked = 0;
+  detail::LeaveScreen();
+  detail::StopAsAsked();
+  detail::TakeScreenBack();
+  return true;
+}
+
+class RealTerminal final : public TerminalSide {
+ public:
+  // Takes the terminal for `screen`: keys are decoded as the terminal's
+  // description says, and a terminal smaller than `minCols` x `minRows`
+  // shows why it cannot be used until it grows.
+  void Start(Screen& screen, int minCols, int minRows, bool utf8, bool controlling) {
+    minCols_ = minCols;
+    minRows_ = minRows;
+    controlling_ = controlling;
+    decoder_.emplace(detail::DescribedKeys(), utf8);
+    screen.Attach(this);
+  }
+  void Stop() {
+    if (Screen* screen = AttachedScreen()) screen->Attach(nullptr);
+    decoder_.reset();
+  }
+
+  std::optional<KeyEvent> NextKey(int timeoutMs) override {
+    KeyEvent key;
+    if (ReadTerminalKey(key, timeoutMs)) return key;
+    return std::nullopt;
+  }
+  void CheckTermination() override { kalvor::ui::CheckTermination(); }
+  void Present(const CellGrid& screen, const ScreenLook& look) override {
+    detail::Present(screen, look);
+  }
+  void SetCursorLook(CursorLook look) override { detail::ShowCursor(look); }
+  void Beep() override { detail::Bell(); }
+  void WriteLineOutside(std::string_view line) override { detail::WriteOutside(line); }
+
+  // While the terminal is too small for the screen, shows why and takes no
+  // keys but Alt-X; returns whether the user asked to leave.
+  bool WaitWhileTooSmall();
+  // Takes the terminal's size, at most the largest the program draws.
+  void TakeSize(int cols, int rows);
+
+ private:
+  [[noreturn]] void TerminalGone();
+  Arrival ReadInput(int timeoutMs);
+  std::optional<KeyEvent> NextTerminalKey(int timeoutMs);
+  bool ReadTerminalKey(KeyEvent& out, int timeoutMs);
+  bool CheckResize();
+  void Refresh() {
+    if (Screen* screen = AttachedScreen()) screen->Refresh();
+  }
+
+  int minCols_ = 80;
+  int minRows_ = 25;
+  // The program reads the terminal itself, through the decoder.
+  std::optional<KeyDecoder> decoder_;
+  // Whether the terminal is the program's controlling terminal, whose hangup
+  // sends SIGHUP.
+  bool controlling_ = false;
+};
+
 // The terminal is gone for good. When it hung up, reading finds that a moment
 // before the hangup's SIGHUP arrives: wait a little for it, so that a hangup
 // ends the program by SIGHUP as a hangup does, whichever came first.
-[[noreturn]] void TerminalGone() {
-  if (g_state.controlling) {
+void RealTerminal::TerminalGone() {
+  if (controlling_) {
     for (int i = 0; i < 20 && g_termination == 0; ++i) {
       const timespec pause{0, 10'000'000};
       nanosleep(&pause, nullptr);
@@ -177,7 +239,7 @@ enum class Arrival { kBytes, kNothing, kSignal };
 // Waits at most `timeoutMs` for bytes from the terminal and hands them to the
 // decoder. A read that fails or finds the end means the terminal is gone:
 // nothing will ever come from it again.
-Arrival ReadInput(int timeoutMs) {
+Arrival RealTerminal::ReadInput(int timeoutMs) {
   pollfd terminal{STDIN_FILENO, POLLIN, 0};
   const int ready = poll(&terminal, 1, timeoutMs);
   if (ready == 0) return Arrival::kNothing;
@@ -188,7 +250,7 @@ Arrival ReadInput(int timeoutMs) {
   char bytes[4096];
   const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (n > 0) {
-    g_state.decoder->Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+    decoder_->Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
     return Arrival::kBytes;
   }
   if (n < 0 && errno == EINTR) return Arrival::kSignal;
@@ -198,8 +260,8 @@ Arrival ReadInput(int timeoutMs) {
 
 // The next key from the terminal, waiting at most `timeoutMs` for it; nothing
 // when none came or a signal cut the wait short.
-std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
-  KeyDecoder& decoder = *g_state.decoder;
+std::optional<KeyEvent> RealTerminal::NextTerminalKey(int timeoutMs) {
+  KeyDecoder& decoder = *decoder_;
   // Bounded, so that a terminal sending bytes that make no key without end
   // still lets the signal flags be looked at.
   for (int reads = 0; reads < 64; ++reads) {
@@ -229,22 +291,8 @@ std::optional<KeyEvent> NextTerminalKey(int timeoutMs) {
   return std::nullopt;
 }
 
-bool CheckResize();
-
-// A stop asked for (Ctrl-Z): the terminal is given back, the program stops,
-// and when it continues it takes the screen again; true then, when the
-// screen is to be drawn whole.
-bool CheckStop() {
-  if (g_stopAsked == 0) return false;
-  g_stopAsked = 0;
-  detail::LeaveScreen();
-  detail::StopAsAsked();
-  detail::TakeScreenBack();
-  return true;
-}
-
 // Reads one key from the terminal, waiting at most `timeoutMs` (-1: for ever).
-bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
+bool RealTerminal::ReadTerminalKey(KeyEvent& out, int timeoutMs) {
   for (;;) {
     CheckTermination();
     if (CheckStop()) Refresh();
@@ -263,9 +311,9 @@ bool ReadTerminalKey(KeyEvent& out, int timeoutMs) {
   }
 }
 
-// While the terminal is too small for the screen, shows why and takes no keys
-// but Alt-X; returns whether the user asked to leave.
-bool WaitWhileTooSmall(int needCols, int needRows) {
+bool RealTerminal::WaitWhileTooSmall() {
+  const int needCols = minCols_;
+  const int needRows = minRows_;
   int cols = 0;
   int rows = 0;
   if (!TerminalSize(cols, rows)) return false;
@@ -283,33 +331,32 @@ bool WaitWhileTooSmall(int needCols, int needRows) {
     }
     const auto key = NextTerminalKey(kPollMs);
     if (key && key->code == key::kAltX) {
-      PushKey(*key);
+      if (Screen* screen = AttachedScreen()) screen->PushKey(*key);
       return true;
     }
   }
   return false;
 }
 
-// Takes the terminal's size, at most the largest the program draws.
-void TakeSize(int cols, int rows) {
+void RealTerminal::TakeSize(int cols, int rows) {
   cols = std::min(cols, kMaxCols);
   rows = std::min(rows, kMaxRows);
   TellCursesSize(cols, rows);
   detail::ResizeTerminal(cols, rows);
-  g_state.decoder->SetScreenSize(cols, rows);
-  ScreenResized(cols, rows);
+  decoder_->SetScreenSize(cols, rows);
+  if (Screen* screen = AttachedScreen()) screen->Resized(cols, rows);
 }
 
 // Takes a new size of the terminal; true when the user asked to leave while
 // it was too small.
-bool CheckResize() {
+bool RealTerminal::CheckResize() {
   if (!g_resized || !g_state.started) return false;
   g_resized = 0;
   int cols = 0;
   int rows = 0;
   if (!TerminalSize(cols, rows)) return false;
-  if (cols < g_state.minCols || rows < g_state.minRows) {
-    if (WaitWhileTooSmall(g_state.minCols, g_state.minRows)) {
+  if (cols < minCols_ || rows < minRows_) {
+    if (WaitWhileTooSmall()) {
       // Alt-X is queued; draw nothing more into a terminal that is too small.
       return true;
     }
@@ -323,33 +370,17 @@ bool CheckResize() {
   return false;
 }
 
-class RealTerminal final : public TerminalSide {
- public:
-  std::optional<KeyEvent> NextKey(int timeoutMs) override {
-    KeyEvent key;
-    if (ReadTerminalKey(key, timeoutMs)) return key;
-    return std::nullopt;
-  }
-  void CheckTermination() override { kalvor::ui::CheckTermination(); }
-  void Present(const CellGrid& screen, bool cursorHidden) override {
-    detail::Present(screen, cursorHidden);
-  }
-  void SetCursorLook(CursorLook look) override { detail::ShowCursor(look); }
-  void Beep() override { detail::Bell(); }
-  void WriteLineOutside(std::string_view line) override { detail::WriteOutside(line); }
-};
-
+// The one real terminal: the restore path (EndScreen) reaches it, to take it
+// from the screen it served.
 RealTerminal g_terminal;
 
 }  // namespace
 
-StartResult StartScreen(int minCols, int minRows) {
+StartResult StartScreen(Screen& screen, int minCols, int minRows) {
   if (g_state.started) return StartResult::kStarted;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return StartResult::kNoTerminal;
-  g_state.minCols = minCols;
-  g_state.minRows = minRows;
   if (tcgetattr(STDIN_FILENO, &g_state.originalModes) == 0) g_state.haveOriginalModes = true;
-  g_state.controlling = tcgetsid(STDIN_FILENO) == getsid(0);
+  const bool controlling = tcgetsid(STDIN_FILENO) == getsid(0);
   // Only the character type follows the user's locale: number texts must not.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -365,14 +396,13 @@ StartResult StartScreen(int minCols, int minRows) {
     return opened;
   }
   g_state.started = true;
-  AttachTerminal(&g_terminal);
-  g_state.decoder.emplace(detail::DescribedKeys(), utf8);
+  g_terminal.Start(screen, minCols, minRows, utf8, controlling);
   // What gives the terminal back from a signal handler, where the presenter
   // cannot be called: every mode the screen set, turned off as EndScreen does.
   detail::SetGiveBack(detail::GiveBackStrings(),
                       g_state.haveOriginalModes ? &g_state.originalModes : nullptr);
 
-  if (WaitWhileTooSmall(minCols, minRows)) {
+  if (g_terminal.WaitWhileTooSmall()) {
     EndScreen();
     return StartResult::kLeft;
   }
@@ -382,7 +412,7 @@ StartResult StartScreen(int minCols, int minRows) {
     cols = detail::TerminalCols();
     rows = detail::TerminalRows();
   }
-  TakeSize(cols, rows);
+  g_terminal.TakeSize(cols, rows);
   detail::RedrawAll();
   return StartResult::kStarted;
 }
@@ -395,8 +425,7 @@ void EndScreen() {
   RestoreUserSize();
   RestoreConsoleFont();
   detail::ReleaseSignals();
-  AttachTerminal(nullptr);
-  g_state.decoder.reset();
+  g_terminal.Stop();
 }
 
 }  // namespace kalvor::ui

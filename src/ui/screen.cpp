@@ -1,73 +1,37 @@
 #include "ui/screen.h"
 
 #include <cstdio>
-#include <deque>
-#include <vector>
 
 #include "ui/terminal_side.h"
 #include "ui/window.h"
 
 namespace kalvor::ui {
-namespace {
 
-struct HotRegion {
-  const void* owner;
-  int row;
-  int firstCol;
-  int lastCol;
-  KeyCode key;
-};
+Screen::Screen() = default;
 
-// The screen over whichever terminal is attached.
-struct Display {
-  TerminalSide* side = nullptr;
-  int cols = 0;
-  int rows = 0;
-  std::deque<KeyEvent> pending;
-  std::vector<HotRegion> hotRegions;
-  CursorLook cursor = CursorLook::kNormal;
-  // What the screen shows: the windows, fields and notes, and the grid they
-  // make.
-  Compositor layers;
-  CellGrid composed;
-};
-
-Display& TheDisplay() {
-  static Display display;
-  return display;
+Screen::~Screen() {
+  Attach(nullptr);
 }
 
-KeyEvent NextKey() {
-  Display& d = TheDisplay();
-  for (;;) {
-    // A key pushed meanwhile (Alt-X while the terminal was too small) comes first.
-    if (!d.pending.empty()) {
-      const KeyEvent key = d.pending.front();
-      d.pending.pop_front();
-      return key;
-    }
-    if (const auto key = d.side->NextKey(-1)) return *key;
+void Screen::Attach(TerminalSide* side) {
+  if (side_ != nullptr) side_->screen_ = nullptr;
+  side_ = side;
+  if (side != nullptr) {
+    if (side->screen_ != nullptr && side->screen_ != this) side->screen_->Attach(nullptr);
+    side->screen_ = this;
   }
-}
-
-}  // namespace
-
-void AttachTerminal(TerminalSide* side) {
-  Display& d = TheDisplay();
-  d.side = side;
-  d.pending.clear();
-  d.hotRegions.clear();
+  pending_.clear();
+  hotRegions_.clear();
   if (side == nullptr) {
-    d.cols = 0;
-    d.rows = 0;
+    cols_ = 0;
+    rows_ = 0;
   }
 }
 
-void ScreenResized(int cols, int rows) {
-  Display& d = TheDisplay();
-  const bool changed = cols != d.cols || rows != d.rows;
-  d.cols = cols;
-  d.rows = rows;
+void Screen::Resized(int cols, int rows) {
+  const bool changed = cols != cols_ || rows != rows_;
+  cols_ = cols;
+  rows_ = rows;
   if (changed) RefitWindows();
 }
 
@@ -80,109 +44,104 @@ std::string TooSmallNotice(int cols, int rows, int needCols, int needRows) {
   return text;
 }
 
-int ScreenCols() {
-  return TheDisplay().cols;
-}
-int ScreenRows() {
-  return TheDisplay().rows;
+KeyEvent Screen::NextKey() {
+  for (;;) {
+    // A key pushed meanwhile (Alt-X while the terminal was too small) comes first.
+    if (!pending_.empty()) {
+      const KeyEvent key = pending_.front();
+      pending_.pop_front();
+      return key;
+    }
+    if (const auto key = side_->NextKey(-1)) return *key;
+  }
 }
 
-KeyEvent ReadKey() {
-  Display& d = TheDisplay();
-  if (!d.pending.empty()) {
-    d.side->CheckTermination();
-    const KeyEvent key = d.pending.front();
-    d.pending.pop_front();
+KeyEvent Screen::ReadKey() {
+  if (!pending_.empty()) {
+    side_->CheckTermination();
+    const KeyEvent key = pending_.front();
+    pending_.pop_front();
     return key;
   }
   Refresh();
   return NextKey();
 }
 
-bool InputPending() {
-  Display& d = TheDisplay();
-  if (!d.pending.empty()) return true;
-  if (const auto key = d.side->NextKey(0)) {
-    d.pending.push_back(*key);
+bool Screen::InputPending() {
+  if (!pending_.empty()) return true;
+  if (const auto key = side_->NextKey(0)) {
+    pending_.push_back(*key);
     return true;
   }
-  return !d.pending.empty();
+  return !pending_.empty();
 }
 
-void WaitForInput() {
-  Display& d = TheDisplay();
-  if (!d.pending.empty()) return;
+void Screen::WaitForInput() {
+  if (!pending_.empty()) return;
   Refresh();
   const KeyEvent key = NextKey();
-  d.pending.push_back(key);
+  pending_.push_back(key);
 }
 
-void PushKey(KeyEvent key) {
-  TheDisplay().pending.push_back(key);
+void Screen::PushKey(KeyEvent key) {
+  pending_.push_back(key);
 }
 
-void WriteLineOutside(std::string_view line) {
-  Display& d = TheDisplay();
-  if (d.side == nullptr) {
+void Screen::WriteLineOutside(std::string_view line) {
+  if (side_ == nullptr) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     return;
   }
   Refresh();
-  d.side->WriteLineOutside(line);
+  side_->WriteLineOutside(line);
   Refresh();
 }
 
-void AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key) {
-  TheDisplay().hotRegions.push_back({owner, row, firstCol, lastCol, key});
+void Screen::AddHotRegion(const void* owner, int row, int firstCol, int lastCol, KeyCode key) {
+  hotRegions_.push_back({owner, row, firstCol, lastCol, key});
 }
 
-void RemoveHotRegions(const void* owner) {
-  std::erase_if(TheDisplay().hotRegions,
-                [owner](const HotRegion& region) { return region.owner == owner; });
+void Screen::RemoveHotRegions(const void* owner) {
+  std::erase_if(hotRegions_, [owner](const HotRegion& region) { return region.owner == owner; });
 }
 
-KeyCode HotKeyAt(int row, int col) {
-  for (const HotRegion& region : TheDisplay().hotRegions) {
+KeyCode Screen::HotKeyAt(int row, int col) const {
+  for (const HotRegion& region : hotRegions_) {
     if (region.row == row && col >= region.firstCol && col <= region.lastCol) return region.key;
   }
   return key::kNone;
 }
 
-Compositor& ScreenLayers() {
-  return TheDisplay().layers;
+void Screen::Refresh() {
+  if (side_ == nullptr || cols_ <= 0 || rows_ <= 0) return;
+  if (composed_.Cols() != cols_ || composed_.Rows() != rows_) composed_ = CellGrid(cols_, rows_);
+  layers_.Compose(composed_);
+  side_->Present(composed_, {cursor_ == CursorLook::kHidden, brightBackground_});
 }
 
-void Refresh() {
-  Display& d = TheDisplay();
-  if (d.side == nullptr || d.cols <= 0 || d.rows <= 0) return;
-  CellGrid& screen = d.composed;
-  if (screen.Cols() != d.cols || screen.Rows() != d.rows) screen = CellGrid(d.cols, d.rows);
-  d.layers.Compose(screen);
-  d.side->Present(screen, d.cursor == CursorLook::kHidden);
+void Screen::SetCursorLook(CursorLook look) {
+  if (side_ != nullptr) side_->SetCursorLook(look);
+  cursor_ = look;
 }
 
-void SetCursorLook(CursorLook look) {
-  Display& d = TheDisplay();
-  if (d.side != nullptr) d.side->SetCursorLook(look);
-  d.cursor = look;
+void Screen::Beep() {
+  if (side_ != nullptr) side_->Beep();
 }
 
-CursorLook CurrentCursorLook() {
-  return TheDisplay().cursor;
+void Screen::RemoveWindow(Window* window) {
+  std::erase(windows_, window);
 }
 
-void HideCursor() {
-  SetCursorLook(CursorLook::kHidden);
-}
-
-void NormalCursor() {
-  SetCursorLook(CursorLook::kNormal);
-}
-
-void Beep() {
-  if (TheDisplay().side != nullptr) TheDisplay().side->Beep();
+void Screen::RefitWindows() {
+  for (Window* window : windows_) {
+    if (window->rule_) window->Relayout(window->rule_(cols_, rows_));
+  }
+  // Drawn again where each lies among the others.
+  for (Window* window : windows_) {
+    if (window->Visible()) window->Draw();
+  }
 }
 
 }  // namespace kalvor::ui

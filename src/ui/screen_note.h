@@ -9,10 +9,12 @@
 
 namespace kalvor::ui {
 
+class Screen;
+
 class ScreenNote {
  public:
-  // `row` and `col` are 1-based screen positions.
-  ScreenNote(std::string_view text, int row, int col, Attr attr);
+  // `row` and `col` are 1-based positions on `screen`.
+  ScreenNote(Screen& screen, std::string_view text, int row, int col, Attr attr);
   ScreenNote(const ScreenNote&) = delete;
   ScreenNote& operator=(const ScreenNote&) = delete;
 

@@ -13,25 +13,23 @@ namespace {
 constexpr Attr kSeeThroughShadow{0x08, 0x07};
 constexpr Attr kSolidShadow{0x00, 0x00};
 
-// Every window there is, for RefitWindows.
-std::vector<Window*>& AllWindows() {
-  static std::vector<Window*> windows;
-  return windows;
-}
-
 }  // namespace
 
-Window::Window(Box interior, const ColourSet& colours)
-    : interior_(interior), colours_(colours), frameAttr_(colours.frame), layer_(ScreenLayers()) {
-  AllWindows().push_back(this);
+Window::Window(Screen& screen, Box interior, const ColourSet& colours)
+    : interior_(interior),
+      colours_(colours),
+      frameAttr_(colours.frame),
+      screen_(&screen),
+      layer_(screen.Layers()) {
+  screen_->AddWindow(this);
   Build();
   Clear();
 }
 
 Window::~Window() {
   if (visible_) Hide();
-  RemoveHotRegions(this);
-  std::erase(AllWindows(), this);
+  screen_->RemoveHotRegions(this);
+  screen_->RemoveWindow(this);
 }
 
 void Window::FollowScreen(ScreenRule rule) {
@@ -40,7 +38,7 @@ void Window::FollowScreen(ScreenRule rule) {
 
 void Window::Build() {
   if (interior_.Width() < 1 || interior_.Height() < 1 || interior_.x1 < 2 || interior_.y1 < 2 ||
-      interior_.x2 + 1 > ScreenCols() || interior_.y2 + 1 > ScreenRows()) {
+      interior_.x2 + 1 > screen_->Cols() || interior_.y2 + 1 > screen_->Rows()) {
     // A box that does not fit keeps the window where it was, if anywhere.
     return;
   }
@@ -58,8 +56,8 @@ void Window::PlaceShadow() {
   ShadowArea area;
   area.top = interior_.y1 - 1;
   area.left = interior_.x1;
-  area.bottom = std::min(interior_.y2 + 1, ScreenRows() - 1);
-  area.right = std::min(interior_.x2 + 2, ScreenCols() - 1);
+  area.bottom = std::min(interior_.y2 + 1, screen_->Rows() - 1);
+  area.right = std::min(interior_.x2 + 2, screen_->Cols() - 1);
   area.seeThrough = shadow_ == Shadow::kSeeThrough;
   area.attr = area.seeThrough ? kSeeThroughShadow : kSolidShadow;
   if (area.bottom < area.top || area.right < area.left) {
@@ -107,7 +105,7 @@ bool Window::LabelPlace(const Label& label, int& y, int& x) const {
 }
 
 void Window::RegisterLabelClicks() {
-  RemoveHotRegions(this);
+  screen_->RemoveHotRegions(this);
   for (const Label& label : labels_) {
     int y = 0;
     int x = 0;
@@ -116,7 +114,7 @@ void Window::RegisterLabelClicks() {
     const int row = interior_.y1 - 1 + y;
     const int first = interior_.x1 - 1 + x;
     const int last = std::min(first + static_cast<int>(label.text.size()) - 1, interior_.x2 + 1);
-    AddHotRegion(this, row, first, last, label.key);
+    screen_->AddHotRegion(this, row, first, last, label.key);
   }
 }
 
@@ -212,7 +210,7 @@ void Window::Hide() {
   if (!Ok()) return;
   layer_.Hide();
   visible_ = false;
-  RemoveHotRegions(this);
+  screen_->RemoveHotRegions(this);
 }
 
 void Window::Clear() {
@@ -264,16 +262,6 @@ void Window::Relayout(const Box& box) {
   const int lastCol = std::min(old.Cols(), cells.Cols()) - 2;
   for (int row = 1; row <= lastRow; ++row) {
     for (int col = 1; col <= lastCol; ++col) cells.At(row, col) = old.At(row, col);
-  }
-}
-
-void RefitWindows() {
-  for (Window* window : AllWindows()) {
-    if (window->rule_) window->Relayout(window->rule_(ScreenCols(), ScreenRows()));
-  }
-  // Drawn again where each lies among the others.
-  for (Window* window : AllWindows()) {
-    if (window->Visible()) window->Draw();
   }
 }
 

@@ -41,9 +41,12 @@ using FrameChars = std::array<unsigned char, 8>;
 inline constexpr FrameChars kDoubleTopFrame = {0xD5, 0xD4, 0xB8, 0xBE, 0xCD, 0xCD, 0xB3, 0xB3};
 inline constexpr FrameChars kSingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
 
+class Screen;
+
 class Window {
  public:
-  Window(Box interior, const ColourSet& colours);
+  // A window on `screen`, which outlives it.
+  Window(Screen& screen, Box interior, const ColourSet& colours);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   virtual ~Window();
@@ -56,6 +59,8 @@ class Window {
   void FollowScreen(ScreenRule rule);
   const Box& Interior() const { return interior_; }
   const ColourSet& Colours() const { return colours_; }
+  // The screen the window lies on.
+  Screen& TheScreen() const { return *screen_; }
 
   // Returns the title's index (0 for the first).
   int AddTitle(std::string_view text, TitlePlace place);
@@ -145,14 +150,11 @@ class Window {
   long scrollRange_ = 0;
   bool visible_ = false;
   bool ok_ = false;
+  Screen* screen_;
   Layer layer_;
   ScreenRule rule_;
 
-  friend void RefitWindows();
+  friend class Screen;  // refits its windows to a new size
 };
-
-// After the screen's size changed: every window that follows it takes its
-// new box, and what showed is drawn again, in the same order.
-void RefitWindows();
 
 }  // namespace kalvor::ui

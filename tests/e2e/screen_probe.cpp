@@ -25,7 +25,8 @@ int main() {
   bool known[NSIG] = {};
   for (int number = 1; number < NSIG; ++number) before[number] = HandlerOf(number, known[number]);
 
-  if (kalvor::ui::StartScreen(1, 1) != kalvor::ui::StartResult::kStarted) {
+  kalvor::ui::Screen screen;
+  if (kalvor::ui::StartScreen(screen, 1, 1) != kalvor::ui::StartResult::kStarted) {
     std::puts("no screen");
     return 2;
   }

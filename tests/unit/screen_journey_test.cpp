@@ -83,8 +83,9 @@ class ScreenJourney : public ::testing::Test {
     };
   }
 
-  FakeTerminal terminal_;
-  engine::Session session_;
+  ui::Screen screen_;
+  FakeTerminal terminal_{screen_};
+  engine::Session session_{screen_};
   std::vector<engine::Notation> stored_;
 };
 
