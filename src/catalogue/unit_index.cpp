@@ -1,7 +1,9 @@
 #include "catalogue/unit_index.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,25 +28,56 @@ std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
   return items;
 }
 
+// The entry a name table names: at its prepared place where that is the
+// unit (one comparison), else looked up.
+std::optional<std::size_t> NamedEntry(const engine::SearchIndex& index,
+                                      std::span<const std::uint16_t> prepared, std::size_t place,
+                                      std::string_view classText, std::string_view unitText) {
+  if (place < prepared.size() && prepared[place] < index.Entries().size()) {
+    const SearchEntry& entry = index.Entries()[prepared[place]];
+    const auto classes = index.ClassTexts();
+    if (entry.text == unitText &&
+        std::any_of(entry.classes.begin(), entry.classes.end(), [&](int item) {
+          return classes[static_cast<std::size_t>(item - 1)] == classText;
+        })) {
+      return prepared[place];
+    }
+  }
+  return EntryNamed(index, classText, unitText);
+}
+
 // The aliases and stale symbols of the name tables, each on its entry. An
 // entry the tables name wrongly is left out here and fails the unit test of
 // the tables.
-void AddNames(engine::SearchIndex& index) {
+void AddNames(engine::SearchIndex& index, const NamedEntries& prepared) {
   const auto aliases = UnitAliases();
+  // Added in order of entry (the index keeps them so), each entry's in the
+  // table's order.
+  std::vector<std::pair<std::size_t, std::size_t>> named;
+  named.reserve(aliases.size());
   for (std::size_t place = 0; place < aliases.size(); ++place) {
     const UnitAlias& alias = aliases[place];
-    if (const auto entry = EntryNamed(index, alias.classText, alias.unitText)) {
-      index.AddAlias(*entry, alias.name, static_cast<int>(place));
+    if (const auto entry =
+            NamedEntry(index, prepared.aliases, place, alias.classText, alias.unitText)) {
+      named.emplace_back(*entry, place);
     }
   }
-  for (const StaleSymbol& stale : StaleSymbols()) {
-    if (const auto entry = EntryNamed(index, stale.classText, stale.unitText)) {
-      index.DemoteSymbol(*entry, stale.symbol);
+  std::sort(named.begin(), named.end());
+  for (const auto& [entry, place] : named) {
+    index.AddAlias(entry, aliases[place].name, static_cast<int>(place));
+  }
+  const auto stale = StaleSymbols();
+  for (std::size_t place = 0; place < stale.size(); ++place) {
+    if (const auto entry = NamedEntry(index, prepared.stale, place, stale[place].classText,
+                                      stale[place].unitText)) {
+      index.DemoteSymbol(*entry, stale[place].symbol);
     }
   }
 }
 
-engine::SearchIndex BuildIndex() {
+}  // namespace
+
+engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
   const auto table = ClassTable();
   std::vector<std::string_view> classTexts;
   for (const ConversionClass& conversion : table) classTexts.push_back(conversion.text);
@@ -59,16 +92,16 @@ engine::SearchIndex BuildIndex() {
       const auto scales = (*temperature)->scales;
       const auto classes = index.ClassList({classItem});
       for (std::size_t n = 0; n < scales.size(); ++n) {
-        index.Add({EntryKind::kTemperatureScale, nullptr, static_cast<int>(n + 1), scales[n].text,
-                   scales[n].mark, classes});
+        index.Add({nullptr, scales[n].text, classes, static_cast<int>(n + 1),
+                   EntryKind::kTemperatureScale, scales[n].mark});
       }
     } else if (const auto* material =
                    std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
       const auto materials = (*material)->materials;
       const auto classes = index.ClassList({classItem});
       for (std::size_t n = 0; n < materials.size(); ++n) {
-        index.Add({EntryKind::kMaterial, nullptr, static_cast<int>(n + 1), materials[n].name,
-                   Mark::kNone, classes});
+        index.Add({nullptr, materials[n].name, classes, static_cast<int>(n + 1),
+                   EntryKind::kMaterial, Mark::kNone});
       }
     } else {
       const engine::ScreenDescription* screen =
@@ -78,16 +111,14 @@ engine::SearchIndex BuildIndex() {
       const auto classes = index.ClassList(ClassesOf(screen));
       const auto units = screen->from.units;
       for (std::size_t n = 0; n < units.size(); ++n) {
-        index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text, units[n].mark,
-                   classes});
+        index.Add({screen, units[n].text, classes, static_cast<int>(n + 1), EntryKind::kUnit,
+                   units[n].mark});
       }
     }
   }
-  AddNames(index);
+  AddNames(index, prepared);
   return index;
 }
-
-}  // namespace
 
 std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::string_view classText,
                                       std::string_view unitText) {
@@ -105,7 +136,11 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
 const engine::SearchIndex& UnitIndex() {
   // Never destroyed: the program's end need not take it apart entry by
   // entry (a one-shot command line pays for every step).
-  static const engine::SearchIndex* const index = new engine::SearchIndex(BuildIndex());
+  static const engine::SearchIndex* const index = [] {
+    auto* built = new engine::SearchIndex(BuildUnitIndex(PreparedNamedEntries()));
+    built->UseExactNames(PreparedExactNames());
+    return built;
+  }();
   return *index;
 }
 

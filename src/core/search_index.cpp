@@ -83,8 +83,6 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
   // More than the catalogue's entries: no reallocation while it is built.
   constexpr std::size_t kEntries = 2048;
   entries_.reserve(kEntries);
-  keys_.reserve(kEntries);
-  aliasNames_.reserve(kEntries);
 }
 
 SearchIndex::~SearchIndex() = default;
@@ -102,20 +100,23 @@ void SearchIndex::Add(SearchEntry entry) {
     run.second = at + 1;
   }
   entries_.push_back(entry);
-  keys_.emplace_back();
-  aliasNames_.emplace_back();
 }
 
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
-  aliases_.push_back({entry, name, place});
+  const auto after = std::upper_bound(aliases_.begin(), aliases_.end(), entry,
+                                      [](std::size_t e, const Alias& a) { return e < a.entry; });
+  aliases_.insert(after, {entry, name, place});
   entries_[entry].preferred = true;
-  aliasNames_[entry].push_back(name);
-  keys_[entry].reset();
+  if (HasKey(entry)) keys_[entry].reset();
+}
+
+void SearchIndex::UseExactNames(ExactNames names) {
+  exact_ = names;
 }
 
 void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
-  keys_[entry].reset();
+  if (HasKey(entry)) keys_[entry].reset();
 }
 
 std::pair<std::size_t, std::size_t> SearchIndex::ClassEntries(int classItem) const {
@@ -126,17 +127,35 @@ std::string_view SearchIndex::ClassText(int item) const {
   return classTexts_[static_cast<std::size_t>(item - 1)];
 }
 
+std::span<const SearchIndex::Alias> SearchIndex::AliasesOf(std::size_t entry) const {
+  const auto first = std::lower_bound(aliases_.begin(), aliases_.end(), entry,
+                                      [](const Alias& a, std::size_t e) { return a.entry < e; });
+  auto end = first;
+  while (end != aliases_.end() && end->entry == entry) ++end;
+  return {first, end};
+}
+
+std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& from) const {
+  // A list's entries are one run, that of each class it opens.
+  if (from.classes.empty()) return aliases_;
+  const auto [first, end] = ClassEntries(from.classes.front());
+  const auto begin = std::lower_bound(aliases_.begin(), aliases_.end(), first,
+                                      [](const Alias& a, std::size_t e) { return a.entry < e; });
+  const auto past = std::lower_bound(begin, aliases_.end(), end,
+                                     [](const Alias& a, std::size_t e) { return a.entry < e; });
+  return {begin, past};
+}
+
 const NameKey& SearchIndex::Key(std::size_t entry) const {
+  if (keys_.size() < entries_.size()) keys_.resize(entries_.size());
   std::unique_ptr<NameKey>& key = keys_[entry];
   if (!key) {
     const SearchEntry& e = entries_[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
-    if (!aliasNames_[entry].empty() ||
-        std::any_of(stale_.begin(), stale_.end(),
-                    [entry](const Stale& s) { return s.entry == entry; })) {
-      for (const Alias& alias : aliases_) {
-        if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
-      }
+    const std::span<const Alias> aliases = AliasesOf(entry);
+    if (!aliases.empty() || std::any_of(stale_.begin(), stale_.end(),
+                                        [entry](const Stale& s) { return s.entry == entry; })) {
+      for (const Alias& alias : aliases) key->AddAlias(alias.name, alias.place, spellings_);
       for (const Stale& stale : stale_) {
         if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
       }
@@ -147,7 +166,7 @@ const NameKey& SearchIndex::Key(std::size_t entry) const {
 
 NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) const {
   NameKey key(text, false, spellings_);
-  for (const Alias& alias : aliases_) {
+  for (const Alias& alias : AliasesNear(from)) {
     const SearchEntry& e = entries_[alias.entry];
     if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
   }
@@ -158,9 +177,27 @@ NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) 
   return key;
 }
 
+std::optional<std::vector<std::string_view>> SearchIndex::OfferedExactly(
+    const TypedName& typed, const TypedName* rest) const {
+  if (exact_.Empty()) return std::nullopt;
+  std::vector<std::uint16_t> owners;
+  for (const TypedName* name : {&typed, rest}) {
+    if (name == nullptr) continue;
+    for (const std::string_view form : name->ExactForms()) {
+      AppendOwners(exact_.offered, FormHash(form), owners);
+    }
+  }
+  std::vector<std::string_view> texts;
+  for (const std::uint16_t owner : owners) {
+    if (owner < exact_.offeredTexts.size()) texts.push_back(exact_.offeredTexts[owner]);
+  }
+  return texts;
+}
+
 bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
                                 const TypedProbe& probe) const {
-  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& alias) {
+  const std::span<const Alias> aliases = AliasesNear(from);
+  return std::any_of(aliases.begin(), aliases.end(), [&](const Alias& alias) {
     const SearchEntry& e = entries_[alias.entry];
     return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
   });
@@ -200,9 +237,29 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
   for (const std::string_view classText : classTexts_) {
     without.push_back(name.Without(classText, spellings_));
   }
+  // At the exact and folded levels, the prepared names tell which entries
+  // may match: only those are looked at.
+  std::vector<std::uint16_t> listed;
+  const bool prepared = wholeNames && !exact_.Empty();
+  if (prepared) {
+    const auto add = [this, &listed](const TypedName& typedName) {
+      for (const std::string_view form : typedName.ExactForms()) {
+        AppendOwners(exact_.entries, FormHash(form), listed);
+      }
+    };
+    add(name);
+    for (const std::optional<TypedName>& rest : without) {
+      if (rest) add(*rest);
+    }
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  }
+  const std::size_t count = prepared ? listed.size() : entries_.size();
   std::vector<Candidate> candidates;
-  candidates.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  candidates.reserve(count);
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t i = prepared ? listed[n] : n;
+    if (i >= entries_.size()) continue;
     const SearchEntry& entry = entries_[i];
     if (entry.classes.empty()) continue;
     const bool material = entry.kind == EntryKind::kMaterial;
@@ -211,9 +268,10 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     }
     // The quick test spares making keys; once a key is made, matching it is
     // quicker than the test (Find, key after key).
-    if (!keys_[i] && !probe.MayMatch(entry.text) &&
-        std::none_of(aliasNames_[i].begin(), aliasNames_[i].end(),
-                     [&probe](std::string_view alias) { return probe.MayMatch(alias); })) {
+    const std::span<const Alias> aliases = AliasesOf(i);
+    if (!HasKey(i) && !probe.MayMatch(entry.text) &&
+        std::none_of(aliases.begin(), aliases.end(),
+                     [&probe](const Alias& alias) { return probe.MayMatch(alias.name); })) {
       continue;
     }
     const NameKey& key = Key(i);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/exact_names.h"
 #include "core/name_key.h"
 #include "core/screen_description.h"
 #include "core/unit.h"
@@ -22,14 +23,16 @@ namespace kalvor::engine {
 
 enum class EntryKind : std::uint8_t { kUnit, kTemperatureScale, kMaterial };
 
+// The widest members first: an index holds over a thousand, and a one-shot
+// command line pays for each page of them.
 struct SearchEntry {
-  EntryKind kind;
   const ScreenDescription* screen;  // the screen of a unit; nullptr for a scale or a material
-  int item;                         // from-item, scale or material number, from 1
   std::string_view text;            // program text, without marks
+  std::span<const int> classes;     // the class menu items that open its screen, in menu order
+  int item;                         // from-item, scale or material number, from 1
+  EntryKind kind;
   Mark mark;
-  std::span<const int> classes;  // the class menu items that open its screen, in menu order
-  bool preferred = false;        // the default variant of its name in its list
+  bool preferred = false;  // the default variant of its name in its list
 };
 
 // The entry's text as its list shows it, marks included.
@@ -65,6 +68,11 @@ class SearchIndex {
   // A symbol of the entry's text that is another unit's.
   void DemoteSymbol(std::size_t entry, std::string_view symbol);
 
+  // The forms of its entries and of the units they offer, prepared for
+  // this index when the program was built: the exact and folded levels are
+  // then looked up, not searched for.
+  void UseExactNames(ExactNames names);
+
   std::span<const SearchEntry> Entries() const { return entries_; }
   // The entries of class menu item `classItem`'s list: one run of the
   // entries, [first, second).
@@ -91,15 +99,26 @@ class SearchIndex {
   // The key of a unit that `from` offers as a to-unit: its text with the
   // aliases and stale symbols of the entry of that text in from's list.
   NameKey OfferedKey(const SearchEntry& from, std::string_view text) const;
+  // The texts of the offered units that may match `typed` (or `rest`, when
+  // there is one) at the exact or folded level: nothing without prepared
+  // names, where any may.
+  std::optional<std::vector<std::string_view>> OfferedExactly(const TypedName& typed,
+                                                              const TypedName* rest) const;
   // Whether an alias of the unit of that text in from's list passes the
   // quick test (a stale symbol is in the text itself).
   bool AliasMayMatch(const SearchEntry& from, std::string_view text, const TypedProbe& probe) const;
+
+  // The forms at which an entry matches at the exact and folded levels
+  // (NameKey::ExactForms), its aliases' included.
+  std::vector<std::string> ExactForms(std::size_t entry) const { return Key(entry).ExactForms(); }
 
   // The contender of a match, for breaking a tie.
   static Contender ContenderOf(const SearchMatch& match);
 
  private:
   enum class Scope { kAll, kUnits, kMaterials };
+  // With `wholeNames`, the matches of the exact and folded levels; those of
+  // poorer levels may be left out.
   std::vector<SearchMatch> Find(std::string_view typed, Scope scope, bool wholeNames) const;
   std::vector<SearchMatch> FindBest(std::string_view typed, Scope scope) const;
   std::string_view ClassText(int item) const;
@@ -120,12 +139,19 @@ class SearchIndex {
   std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
   std::span<const WordSpelling> spellings_;
   std::vector<SearchEntry> entries_;
+  // The aliases of the entries, in order of entry, each entry's in the
+  // order they were added.
+  std::span<const Alias> AliasesOf(std::size_t entry) const;
+  // Those of the entries of from's list, and maybe others.
+  std::span<const Alias> AliasesNear(const SearchEntry& from) const;
+  bool HasKey(std::size_t entry) const { return entry < keys_.size() && keys_[entry]; }
+
   std::vector<Alias> aliases_;
   std::vector<Stale> stale_;
-  std::vector<std::vector<std::string_view>> aliasNames_;  // by entry
   // Built when first needed, each once: a search makes the keys of only the
-  // entries that pass the quick test.
+  // entries that pass the quick test (the list too, when the first is made).
   mutable std::vector<std::unique_ptr<NameKey>> keys_;
+  ExactNames exact_;
 };
 
 }  // namespace kalvor::engine
