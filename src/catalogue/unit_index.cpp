@@ -28,21 +28,13 @@ std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
   return items;
 }
 
-// The entry a name table names: at its prepared place where that is the
-// unit (one comparison), else looked up.
+// The entry a name table names: at its prepared place (prepared from this
+// catalogue when the program was built, and checked by the unit tests), so
+// that no list is made to look it up; else looked up.
 std::optional<std::size_t> NamedEntry(const engine::SearchIndex& index,
                                       std::span<const std::uint16_t> prepared, std::size_t place,
                                       std::string_view classText, std::string_view unitText) {
-  if (place < prepared.size() && prepared[place] < index.Entries().size()) {
-    const SearchEntry& entry = index.Entries()[prepared[place]];
-    const auto classes = index.ClassTexts();
-    if (entry.text == unitText &&
-        std::any_of(entry.classes.begin(), entry.classes.end(), [&](int item) {
-          return classes[static_cast<std::size_t>(item - 1)] == classText;
-        })) {
-      return prepared[place];
-    }
-  }
+  if (place < prepared.size() && prepared[place] < index.Size()) return prepared[place];
   return EntryNamed(index, classText, unitText);
 }
 
@@ -91,18 +83,23 @@ engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
             std::get_if<const engine::TemperatureScreenData*>(&conversion.screen)) {
       const auto scales = (*temperature)->scales;
       const auto classes = index.ClassList({classItem});
-      for (std::size_t n = 0; n < scales.size(); ++n) {
-        index.Add({nullptr, scales[n].text, classes, static_cast<int>(n + 1),
-                   EntryKind::kTemperatureScale, scales[n].mark});
-      }
+      index.AddList(scales.size(), [scales, classes](std::size_t n) {
+        return SearchEntry{nullptr,
+                           scales[n].text,
+                           classes,
+                           static_cast<int>(n + 1),
+                           EntryKind::kTemperatureScale,
+                           scales[n].mark};
+      });
     } else if (const auto* material =
                    std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
       const auto materials = (*material)->materials;
       const auto classes = index.ClassList({classItem});
-      for (std::size_t n = 0; n < materials.size(); ++n) {
-        index.Add({nullptr, materials[n].name, classes, static_cast<int>(n + 1),
-                   EntryKind::kMaterial, Mark::kNone});
-      }
+      index.AddList(materials.size(), [materials, classes](std::size_t n) {
+        return SearchEntry{
+            nullptr,    materials[n].name, classes, static_cast<int>(n + 1), EntryKind::kMaterial,
+            Mark::kNone};
+      });
     } else {
       const engine::ScreenDescription* screen =
           std::get<const engine::ScreenDescription*>(conversion.screen);
@@ -110,10 +107,10 @@ engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
       listed.push_back(screen);
       const auto classes = index.ClassList(ClassesOf(screen));
       const auto units = screen->from.units;
-      for (std::size_t n = 0; n < units.size(); ++n) {
-        index.Add({screen, units[n].text, classes, static_cast<int>(n + 1), EntryKind::kUnit,
-                   units[n].mark});
-      }
+      index.AddList(units.size(), [screen, units, classes](std::size_t n) {
+        return SearchEntry{screen,           units[n].text, classes, static_cast<int>(n + 1),
+                           EntryKind::kUnit, units[n].mark};
+      });
     }
   }
   AddNames(index, prepared);
@@ -126,9 +123,8 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
   const auto item = std::ranges::find(classes, classText);
   if (item == classes.end()) return std::nullopt;
   const auto [first, end] = index.ClassEntries(static_cast<int>(item - classes.begin()) + 1);
-  const auto entries = index.Entries();
   for (std::size_t i = first; i < end; ++i) {
-    if (entries[i].text == unitText) return i;
+    if (index.Entry(i).text == unitText) return i;
   }
   return std::nullopt;
 }

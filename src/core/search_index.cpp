@@ -1,6 +1,8 @@
 #include "core/search_index.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "core/search_text.h"
@@ -79,11 +81,7 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
                          std::span<const WordSpelling> spellings)
     : classTexts_(std::move(classTexts)),
       classEntries_(classTexts_.size(), {0, 0}),
-      spellings_(spellings) {
-  // More than the catalogue's entries: no reallocation while it is built.
-  constexpr std::size_t kEntries = 2048;
-  entries_.reserve(kEntries);
-}
+      spellings_(spellings) {}
 
 SearchIndex::~SearchIndex() = default;
 SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
@@ -92,22 +90,77 @@ std::span<const int> SearchIndex::ClassList(std::vector<int> classes) {
   return classLists_.emplace_back(std::move(classes));
 }
 
-void SearchIndex::Add(SearchEntry entry) {
-  const std::size_t at = entries_.size();
-  for (const int classItem : entry.classes) {
+void SearchIndex::AddList(std::size_t count, std::function<SearchEntry(std::size_t)> make) {
+  // A list added once entries are handed out would move them.
+  if (entries_) std::abort();
+  if (count == 0) return;
+  for (const int classItem : make(0).classes) {
     auto& run = classEntries_[static_cast<std::size_t>(classItem - 1)];
-    if (run.first == run.second) run.first = at;
-    run.second = at + 1;
+    if (run.first == run.second) run.first = size_;
+    run.second = size_ + count;
   }
-  entries_.push_back(entry);
+  lists_.push_back({size_, count, std::move(make), false, {}});
+  size_ += count;
+}
+
+void SearchIndex::Room::operator()(SearchEntry* entries) const {
+  std::allocator<SearchEntry>().deallocate(entries, size);
+}
+
+SearchIndex::List& SearchIndex::ListHolding(std::size_t entry) const {
+  const auto after = std::upper_bound(lists_.begin(), lists_.end(), entry,
+                                      [](std::size_t e, const List& l) { return e < l.first; });
+  return *(after - 1);
+}
+
+void SearchIndex::Make(List& list) const {
+  if (list.made) return;
+  if (!entries_) {
+    entries_ = std::unique_ptr<SearchEntry, Room>(std::allocator<SearchEntry>().allocate(size_),
+                                                  Room{size_});
+  }
+  auto alias = std::lower_bound(aliases_.begin(), aliases_.end(), list.first,
+                                [](const Alias& a, std::size_t e) { return a.entry < e; });
+  for (std::size_t n = 0; n < list.count; ++n) {
+    const std::size_t at = list.first + n;
+    SearchEntry entry = list.make(n);
+    while (alias != aliases_.end() && alias->entry < at) ++alias;
+    // An entry an alias names is the default variant of its name.
+    if (alias != aliases_.end() && alias->entry == at) entry.preferred = true;
+    std::construct_at(entries_.get() + at, entry);
+  }
+  list.keys.resize(list.count);
+  list.made = true;
+}
+
+void SearchIndex::MakeAll() const {
+  for (List& list : lists_) Make(list);
+}
+
+const SearchEntry& SearchIndex::Entry(std::size_t entry) const {
+  Make(ListHolding(entry));
+  return entries_.get()[entry];
+}
+
+std::span<const SearchEntry> SearchIndex::Entries() const {
+  MakeAll();
+  return {entries_.get(), size_};
+}
+
+bool SearchIndex::HasKey(std::size_t entry) const {
+  const List& list = ListHolding(entry);
+  return list.made && list.keys[entry - list.first];
 }
 
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
   const auto after = std::upper_bound(aliases_.begin(), aliases_.end(), entry,
                                       [](std::size_t e, const Alias& a) { return e < a.entry; });
   aliases_.insert(after, {entry, name, place});
-  entries_[entry].preferred = true;
-  if (HasKey(entry)) keys_[entry].reset();
+  List& list = ListHolding(entry);
+  if (list.made) {
+    entries_.get()[entry].preferred = true;
+    list.keys[entry - list.first].reset();
+  }
 }
 
 void SearchIndex::UseExactNames(ExactNames names) {
@@ -116,7 +169,8 @@ void SearchIndex::UseExactNames(ExactNames names) {
 
 void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
-  if (HasKey(entry)) keys_[entry].reset();
+  List& list = ListHolding(entry);
+  if (list.made) list.keys[entry - list.first].reset();
 }
 
 std::pair<std::size_t, std::size_t> SearchIndex::ClassEntries(int classItem) const {
@@ -147,10 +201,11 @@ std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& 
 }
 
 const NameKey& SearchIndex::Key(std::size_t entry) const {
-  if (keys_.size() < entries_.size()) keys_.resize(entries_.size());
-  std::unique_ptr<NameKey>& key = keys_[entry];
+  List& list = ListHolding(entry);
+  Make(list);
+  std::unique_ptr<NameKey>& key = list.keys[entry - list.first];
   if (!key) {
-    const SearchEntry& e = entries_[entry];
+    const SearchEntry& e = entries_.get()[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
     const std::span<const Alias> aliases = AliasesOf(entry);
     if (!aliases.empty() || std::any_of(stale_.begin(), stale_.end(),
@@ -167,11 +222,11 @@ const NameKey& SearchIndex::Key(std::size_t entry) const {
 NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) const {
   NameKey key(text, false, spellings_);
   for (const Alias& alias : AliasesNear(from)) {
-    const SearchEntry& e = entries_[alias.entry];
+    const SearchEntry& e = Entry(alias.entry);
     if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
   }
   for (const Stale& stale : stale_) {
-    const SearchEntry& e = entries_[stale.entry];
+    const SearchEntry& e = Entry(stale.entry);
     if (SameList(e, from) && e.text == text) key.DemoteSymbol(stale.symbol);
   }
   return key;
@@ -198,7 +253,7 @@ bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
                                 const TypedProbe& probe) const {
   const std::span<const Alias> aliases = AliasesNear(from);
   return std::any_of(aliases.begin(), aliases.end(), [&](const Alias& alias) {
-    const SearchEntry& e = entries_[alias.entry];
+    const SearchEntry& e = Entry(alias.entry);
     return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
   });
 }
@@ -254,13 +309,14 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
   }
-  const std::size_t count = prepared ? listed.size() : entries_.size();
+  if (!prepared) MakeAll();
+  const std::size_t count = prepared ? listed.size() : size_;
   std::vector<Candidate> candidates;
   candidates.reserve(count);
   for (std::size_t n = 0; n < count; ++n) {
     const std::size_t i = prepared ? listed[n] : n;
-    if (i >= entries_.size()) continue;
-    const SearchEntry& entry = entries_[i];
+    if (i >= size_) continue;
+    const SearchEntry& entry = Entry(i);
     if (entry.classes.empty()) continue;
     const bool material = entry.kind == EntryKind::kMaterial;
     if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
@@ -319,8 +375,8 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
 std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_t count) const {
   const SearchQuery query(typed);
   std::vector<Candidate> candidates;
-  candidates.reserve(entries_.size());
-  for (const SearchEntry& entry : entries_) {
+  candidates.reserve(size_);
+  for (const SearchEntry& entry : Entries()) {
     if (entry.classes.empty()) continue;
     const int classItem = entry.classes.front();
     candidates.push_back(

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,8 +61,11 @@ class SearchIndex {
 
   // The index keeps a list of class menu items, for entries to share.
   std::span<const int> ClassList(std::vector<int> classes);
-  // Entries are added in class menu order, each list in its own order.
-  void Add(SearchEntry entry);
+  // A list of `count` entries that open the same classes, lists added in
+  // class menu order: entry n of it (from 0) is make(n). A list is made
+  // when one of its entries is first needed, so that a lookup makes only
+  // the lists it looks at. Every list is added before any entry is needed.
+  void AddList(std::size_t count, std::function<SearchEntry(std::size_t)> make);
   // A name (program text) the entry's text lacks, by its place in the
   // alias table; the entry becomes the default variant of its list.
   void AddAlias(std::size_t entry, std::string_view name, int place);
@@ -73,7 +77,11 @@ class SearchIndex {
   // then looked up, not searched for.
   void UseExactNames(ExactNames names);
 
-  std::span<const SearchEntry> Entries() const { return entries_; }
+  std::size_t Size() const { return size_; }
+  // One entry, its list made if need be.
+  const SearchEntry& Entry(std::size_t entry) const;
+  // Every entry, every list made.
+  std::span<const SearchEntry> Entries() const;
   // The entries of class menu item `classItem`'s list: one run of the
   // entries, [first, second).
   std::pair<std::size_t, std::size_t> ClassEntries(int classItem) const;
@@ -138,19 +146,37 @@ class SearchIndex {
   std::deque<std::vector<int>> classLists_;  // where each stays, as entries point into it
   std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
   std::span<const WordSpelling> spellings_;
-  std::vector<SearchEntry> entries_;
   // The aliases of the entries, in order of entry, each entry's in the
   // order they were added.
   std::span<const Alias> AliasesOf(std::size_t entry) const;
   // Those of the entries of from's list, and maybe others.
   std::span<const Alias> AliasesNear(const SearchEntry& from) const;
-  bool HasKey(std::size_t entry) const { return entry < keys_.size() && keys_[entry]; }
 
+  struct List {
+    std::size_t first;
+    std::size_t count;
+    std::function<SearchEntry(std::size_t)> make;
+    bool made = false;
+    // The keys of its entries, each made when first needed: a search makes
+    // the keys of only the entries that pass the quick test.
+    std::vector<std::unique_ptr<NameKey>> keys;
+  };
+  List& ListHolding(std::size_t entry) const;
+  void Make(List& list) const;
+  void MakeAll() const;
+  bool HasKey(std::size_t entry) const;
+
+  // Room for every entry, taken when the first list is made and filled list
+  // by list: the pages of the lists never made are never touched.
+  struct Room {
+    std::size_t size;
+    void operator()(SearchEntry* entries) const;
+  };
+  std::size_t size_ = 0;
+  mutable std::vector<List> lists_;
+  mutable std::unique_ptr<SearchEntry, Room> entries_;
   std::vector<Alias> aliases_;
   std::vector<Stale> stale_;
-  // Built when first needed, each once: a search makes the keys of only the
-  // entries that pass the quick test (the list too, when the first is made).
-  mutable std::vector<std::unique_ptr<NameKey>> keys_;
   ExactNames exact_;
 };
 
