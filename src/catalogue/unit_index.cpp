@@ -83,10 +83,10 @@ engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
             std::get_if<const engine::TemperatureScreenData*>(&conversion.screen)) {
       const auto scales = (*temperature)->scales;
       const auto classes = index.ClassList({classItem});
-      index.AddList(scales.size(), [scales, classes](std::size_t n) {
+      index.AddList(scales.size(), classes, [scales](std::size_t n) {
         return SearchEntry{nullptr,
                            scales[n].text,
-                           classes,
+                           {},
                            static_cast<int>(n + 1),
                            EntryKind::kTemperatureScale,
                            scales[n].mark};
@@ -95,9 +95,9 @@ engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
                    std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
       const auto materials = (*material)->materials;
       const auto classes = index.ClassList({classItem});
-      index.AddList(materials.size(), [materials, classes](std::size_t n) {
+      index.AddList(materials.size(), classes, [materials](std::size_t n) {
         return SearchEntry{
-            nullptr,    materials[n].name, classes, static_cast<int>(n + 1), EntryKind::kMaterial,
+            nullptr,    materials[n].name, {}, static_cast<int>(n + 1), EntryKind::kMaterial,
             Mark::kNone};
       });
     } else {
@@ -106,10 +106,12 @@ engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
       if (std::ranges::find(listed, screen) != listed.end()) continue;
       listed.push_back(screen);
       const auto classes = index.ClassList(ClassesOf(screen));
-      const auto units = screen->from.units;
-      index.AddList(units.size(), [screen, units, classes](std::size_t n) {
-        return SearchEntry{screen,           units[n].text, classes, static_cast<int>(n + 1),
-                           EntryKind::kUnit, units[n].mark};
+      // Each function small enough to hold its captures itself: no
+      // allocation per list.
+      index.AddList(screen->from.units.size(), classes, [screen](std::size_t n) {
+        const engine::Unit& unit = screen->from.units[n];
+        return SearchEntry{screen,           unit.text, {}, static_cast<int>(n + 1),
+                           EntryKind::kUnit, unit.mark};
       });
     }
   }

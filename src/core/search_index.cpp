@@ -81,7 +81,11 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
                          std::span<const WordSpelling> spellings)
     : classTexts_(std::move(classTexts)),
       classEntries_(classTexts_.size(), {0, 0}),
-      spellings_(spellings) {}
+      spellings_(spellings) {
+  // More than the catalogue's aliases: none moves while they are added.
+  constexpr std::size_t kAliases = 256;
+  aliases_.reserve(kAliases);
+}
 
 SearchIndex::~SearchIndex() = default;
 SearchIndex::SearchIndex(SearchIndex&&) noexcept = default;
@@ -90,16 +94,17 @@ std::span<const int> SearchIndex::ClassList(std::vector<int> classes) {
   return classLists_.emplace_back(std::move(classes));
 }
 
-void SearchIndex::AddList(std::size_t count, std::function<SearchEntry(std::size_t)> make) {
+void SearchIndex::AddList(std::size_t count, std::span<const int> classes,
+                          std::function<SearchEntry(std::size_t)> make) {
   // A list added once entries are handed out would move them.
   if (entries_) std::abort();
   if (count == 0) return;
-  for (const int classItem : make(0).classes) {
+  for (const int classItem : classes) {
     auto& run = classEntries_[static_cast<std::size_t>(classItem - 1)];
     if (run.first == run.second) run.first = size_;
     run.second = size_ + count;
   }
-  lists_.push_back({size_, count, std::move(make), false, {}});
+  lists_.push_back({size_, count, classes, std::move(make), false, {}});
   size_ += count;
 }
 
@@ -124,6 +129,7 @@ void SearchIndex::Make(List& list) const {
   for (std::size_t n = 0; n < list.count; ++n) {
     const std::size_t at = list.first + n;
     SearchEntry entry = list.make(n);
+    entry.classes = list.classes;
     while (alias != aliases_.end() && alias->entry < at) ++alias;
     // An entry an alias names is the default variant of its name.
     if (alias != aliases_.end() && alias->entry == at) entry.preferred = true;
@@ -189,10 +195,14 @@ std::span<const SearchIndex::Alias> SearchIndex::AliasesOf(std::size_t entry) co
   return {first, end};
 }
 
-std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& from) const {
+std::pair<std::size_t, std::size_t> SearchIndex::RunNear(const SearchEntry& from) const {
   // A list's entries are one run, that of each class it opens.
-  if (from.classes.empty()) return aliases_;
-  const auto [first, end] = ClassEntries(from.classes.front());
+  if (from.classes.empty()) return {0, size_};
+  return ClassEntries(from.classes.front());
+}
+
+std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& from) const {
+  const auto [first, end] = RunNear(from);
   const auto begin = std::lower_bound(aliases_.begin(), aliases_.end(), first,
                                       [](const Alias& a, std::size_t e) { return a.entry < e; });
   const auto past = std::lower_bound(begin, aliases_.end(), end,
@@ -225,7 +235,9 @@ NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) 
     const SearchEntry& e = Entry(alias.entry);
     if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
   }
+  const auto [first, end] = RunNear(from);
   for (const Stale& stale : stale_) {
+    if (stale.entry < first || stale.entry >= end) continue;
     const SearchEntry& e = Entry(stale.entry);
     if (SameList(e, from) && e.text == text) key.DemoteSymbol(stale.symbol);
   }

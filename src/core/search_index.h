@@ -61,11 +61,13 @@ class SearchIndex {
 
   // The index keeps a list of class menu items, for entries to share.
   std::span<const int> ClassList(std::vector<int> classes);
-  // A list of `count` entries that open the same classes, lists added in
-  // class menu order: entry n of it (from 0) is make(n). A list is made
-  // when one of its entries is first needed, so that a lookup makes only
-  // the lists it looks at. Every list is added before any entry is needed.
-  void AddList(std::size_t count, std::function<SearchEntry(std::size_t)> make);
+  // A list of `count` entries that open `classes`, lists added in class
+  // menu order: entry n of it (from 0) is make(n) with those classes. A
+  // list is made when one of its entries is first needed, so that a lookup
+  // makes only the lists it looks at (and reads nothing of the others).
+  // Every list is added before any entry is needed.
+  void AddList(std::size_t count, std::span<const int> classes,
+               std::function<SearchEntry(std::size_t)> make);
   // A name (program text) the entry's text lacks, by its place in the
   // alias table; the entry becomes the default variant of its list.
   void AddAlias(std::size_t entry, std::string_view name, int place);
@@ -149,12 +151,15 @@ class SearchIndex {
   // The aliases of the entries, in order of entry, each entry's in the
   // order they were added.
   std::span<const Alias> AliasesOf(std::size_t entry) const;
-  // Those of the entries of from's list, and maybe others.
+  // The run of entries that holds from's list (and maybe others), and the
+  // aliases of its entries.
+  std::pair<std::size_t, std::size_t> RunNear(const SearchEntry& from) const;
   std::span<const Alias> AliasesNear(const SearchEntry& from) const;
 
   struct List {
     std::size_t first;
     std::size_t count;
+    std::span<const int> classes;
     std::function<SearchEntry(std::size_t)> make;
     bool made = false;
     // The keys of its entries, each made when first needed: a search makes
