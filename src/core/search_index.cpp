@@ -213,17 +213,18 @@ std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& 
 const NameKey& SearchIndex::Key(std::size_t entry) const {
   List& list = ListHolding(entry);
   Make(list);
+  return KeyIn(list, entry, AliasesOf(entry));
+}
+
+const NameKey& SearchIndex::KeyIn(List& list, std::size_t entry,
+                                  std::span<const Alias> aliases) const {
   std::unique_ptr<NameKey>& key = list.keys[entry - list.first];
   if (!key) {
     const SearchEntry& e = entries_.get()[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
-    const std::span<const Alias> aliases = AliasesOf(entry);
-    if (!aliases.empty() || std::any_of(stale_.begin(), stale_.end(),
-                                        [entry](const Stale& s) { return s.entry == entry; })) {
-      for (const Alias& alias : aliases) key->AddAlias(alias.name, alias.place, spellings_);
-      for (const Stale& stale : stale_) {
-        if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
-      }
+    for (const Alias& alias : aliases) key->AddAlias(alias.name, alias.place, spellings_);
+    for (const Stale& stale : stale_) {
+      if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
     }
   }
   return *key;
@@ -321,28 +322,22 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
   }
-  if (!prepared) MakeAll();
-  const std::size_t count = prepared ? listed.size() : size_;
   std::vector<Candidate> candidates;
-  candidates.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) {
-    const std::size_t i = prepared ? listed[n] : n;
-    if (i >= size_) continue;
-    const SearchEntry& entry = Entry(i);
-    if (entry.classes.empty()) continue;
+  candidates.reserve(prepared ? listed.size() : size_);
+  // Entry `i` of `list`, whose aliases are `aliases`.
+  const auto consider = [&](std::size_t i, List& list, std::span<const Alias> aliases) {
+    const SearchEntry& entry = entries_.get()[i];
+    if (entry.classes.empty()) return;
     const bool material = entry.kind == EntryKind::kMaterial;
-    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
-      continue;
-    }
+    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) return;
     // The quick test spares making keys; once a key is made, matching it is
     // quicker than the test (Find, key after key).
-    const std::span<const Alias> aliases = AliasesOf(i);
-    if (!HasKey(i) && !probe.MayMatch(entry.text) &&
+    if (!list.keys[i - list.first] && !probe.MayMatch(entry.text) &&
         std::none_of(aliases.begin(), aliases.end(),
                      [&probe](const Alias& alias) { return probe.MayMatch(alias.name); })) {
-      continue;
+      return;
     }
-    const NameKey& key = Key(i);
+    const NameKey& key = KeyIn(list, i, aliases);
     std::optional<NameMatch> best = key.Match(name);
     int chosen = entry.classes.front();
     for (const int classItem : entry.classes) {
@@ -356,8 +351,28 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
         break;
       }
     }
-    if (!best) continue;
+    if (!best) return;
     candidates.push_back({OrderKey(*best), {&entry, chosen, ClassText(chosen), *best}});
+  };
+  if (prepared) {
+    for (const std::size_t i : listed) {
+      if (i >= size_) continue;
+      List& list = ListHolding(i);
+      Make(list);
+      consider(i, list, AliasesOf(i));
+    }
+  } else {
+    // Every entry, list by list, the aliases alongside.
+    auto alias = aliases_.begin();
+    for (List& list : lists_) {
+      Make(list);
+      for (std::size_t i = list.first; i < list.first + list.count; ++i) {
+        while (alias != aliases_.end() && alias->entry < i) ++alias;
+        auto past = alias;
+        while (past != aliases_.end() && past->entry == i) ++past;
+        consider(i, list, {alias, past});
+      }
+    }
   }
   std::vector<SearchMatch> matches = InOrder(candidates, static_cast<int>(classTexts_.size()));
   // The unit the best level is taken for comes first: among the units, as

@@ -167,6 +167,8 @@ class SearchIndex {
     std::vector<std::unique_ptr<NameKey>> keys;
   };
   List& ListHolding(std::size_t entry) const;
+  // The key of an entry of a made list, whose aliases are `aliases`.
+  const NameKey& KeyIn(List& list, std::size_t entry, std::span<const Alias> aliases) const;
   void Make(List& list) const;
   void MakeAll() const;
   bool HasKey(std::size_t entry) const;
