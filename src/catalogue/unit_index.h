@@ -18,8 +18,9 @@ namespace kalvor::catalogue {
 const engine::SearchIndex& UnitIndex();
 
 // The entries the name tables (catalogue/unit_names.h) name, by their place
-// in each table, prepared with the exact names: building the index then
-// checks each, where it would look each up.
+// in each table, prepared with the exact names: building the index takes
+// each from there, where looking it up would make its list (the unit tests
+// check them against the catalogue).
 struct NamedEntries {
   std::span<const std::uint16_t> aliases;  // by place in UnitAliases()
   std::span<const std::uint16_t> stale;    // by place in StaleSymbols()

@@ -153,11 +153,6 @@ std::span<const SearchEntry> SearchIndex::Entries() const {
   return {entries_.get(), size_};
 }
 
-bool SearchIndex::HasKey(std::size_t entry) const {
-  const List& list = ListHolding(entry);
-  return list.made && list.keys[entry - list.first];
-}
-
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
   const auto after = std::upper_bound(aliases_.begin(), aliases_.end(), entry,
                                       [](std::size_t e, const Alias& a) { return e < a.entry; });

@@ -144,10 +144,6 @@ class SearchIndex {
     std::string_view symbol;
   };
 
-  std::vector<std::string_view> classTexts_;
-  std::deque<std::vector<int>> classLists_;  // where each stays, as entries point into it
-  std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
-  std::span<const WordSpelling> spellings_;
   // The aliases of the entries, in order of entry, each entry's in the
   // order they were added.
   std::span<const Alias> AliasesOf(std::size_t entry) const;
@@ -171,7 +167,6 @@ class SearchIndex {
   const NameKey& KeyIn(List& list, std::size_t entry, std::span<const Alias> aliases) const;
   void Make(List& list) const;
   void MakeAll() const;
-  bool HasKey(std::size_t entry) const;
 
   // Room for every entry, taken when the first list is made and filled list
   // by list: the pages of the lists never made are never touched.
@@ -179,6 +174,10 @@ class SearchIndex {
     std::size_t size;
     void operator()(SearchEntry* entries) const;
   };
+  std::vector<std::string_view> classTexts_;
+  std::deque<std::vector<int>> classLists_;  // where each stays, as entries point into it
+  std::vector<std::pair<std::size_t, std::size_t>> classEntries_;  // by class item - 1
+  std::span<const WordSpelling> spellings_;
   std::size_t size_ = 0;
   mutable std::vector<List> lists_;
   mutable std::unique_ptr<SearchEntry, Room> entries_;
