@@ -1,7 +1,9 @@
 #include "catalogue/unit_index.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,25 +28,48 @@ std::vector<int> ClassesOf(const engine::ScreenDescription* screen) {
   return items;
 }
 
+// The entry a name table names: at its prepared place (prepared from this
+// catalogue when the program was built, and checked by the unit tests), so
+// that no list is made to look it up; else looked up.
+std::optional<std::size_t> NamedEntry(const engine::SearchIndex& index,
+                                      std::span<const std::uint16_t> prepared, std::size_t place,
+                                      std::string_view classText, std::string_view unitText) {
+  if (place < prepared.size() && prepared[place] < index.Size()) return prepared[place];
+  return EntryNamed(index, classText, unitText);
+}
+
 // The aliases and stale symbols of the name tables, each on its entry. An
 // entry the tables name wrongly is left out here and fails the unit test of
 // the tables.
-void AddNames(engine::SearchIndex& index) {
+void AddNames(engine::SearchIndex& index, const NamedEntries& prepared) {
   const auto aliases = UnitAliases();
+  // Added in order of entry (the index keeps them so), each entry's in the
+  // table's order.
+  std::vector<std::pair<std::size_t, std::size_t>> named;
+  named.reserve(aliases.size());
   for (std::size_t place = 0; place < aliases.size(); ++place) {
     const UnitAlias& alias = aliases[place];
-    if (const auto entry = EntryNamed(index, alias.classText, alias.unitText)) {
-      index.AddAlias(*entry, alias.name, static_cast<int>(place));
+    if (const auto entry =
+            NamedEntry(index, prepared.aliases, place, alias.classText, alias.unitText)) {
+      named.emplace_back(*entry, place);
     }
   }
-  for (const StaleSymbol& stale : StaleSymbols()) {
-    if (const auto entry = EntryNamed(index, stale.classText, stale.unitText)) {
-      index.DemoteSymbol(*entry, stale.symbol);
+  std::sort(named.begin(), named.end());
+  for (const auto& [entry, place] : named) {
+    index.AddAlias(entry, aliases[place].name, static_cast<int>(place));
+  }
+  const auto stale = StaleSymbols();
+  for (std::size_t place = 0; place < stale.size(); ++place) {
+    if (const auto entry = NamedEntry(index, prepared.stale, place, stale[place].classText,
+                                      stale[place].unitText)) {
+      index.DemoteSymbol(*entry, stale[place].symbol);
     }
   }
 }
 
-engine::SearchIndex BuildIndex() {
+}  // namespace
+
+engine::SearchIndex BuildUnitIndex(const NamedEntries& prepared) {
   const auto table = ClassTable();
   std::vector<std::string_view> classTexts;
   for (const ConversionClass& conversion : table) classTexts.push_back(conversion.text);
@@ -58,36 +83,41 @@ engine::SearchIndex BuildIndex() {
             std::get_if<const engine::TemperatureScreenData*>(&conversion.screen)) {
       const auto scales = (*temperature)->scales;
       const auto classes = index.ClassList({classItem});
-      for (std::size_t n = 0; n < scales.size(); ++n) {
-        index.Add({EntryKind::kTemperatureScale, nullptr, static_cast<int>(n + 1), scales[n].text,
-                   scales[n].mark, classes});
-      }
+      index.AddList(scales.size(), classes, [scales](std::size_t n) {
+        return SearchEntry{nullptr,
+                           scales[n].text,
+                           {},
+                           static_cast<int>(n + 1),
+                           EntryKind::kTemperatureScale,
+                           scales[n].mark};
+      });
     } else if (const auto* material =
                    std::get_if<const engine::MaterialDensityScreenData*>(&conversion.screen)) {
       const auto materials = (*material)->materials;
       const auto classes = index.ClassList({classItem});
-      for (std::size_t n = 0; n < materials.size(); ++n) {
-        index.Add({EntryKind::kMaterial, nullptr, static_cast<int>(n + 1), materials[n].name,
-                   Mark::kNone, classes});
-      }
+      index.AddList(materials.size(), classes, [materials](std::size_t n) {
+        return SearchEntry{
+            nullptr,    materials[n].name, {}, static_cast<int>(n + 1), EntryKind::kMaterial,
+            Mark::kNone};
+      });
     } else {
       const engine::ScreenDescription* screen =
           std::get<const engine::ScreenDescription*>(conversion.screen);
       if (std::ranges::find(listed, screen) != listed.end()) continue;
       listed.push_back(screen);
       const auto classes = index.ClassList(ClassesOf(screen));
-      const auto units = screen->from.units;
-      for (std::size_t n = 0; n < units.size(); ++n) {
-        index.Add({EntryKind::kUnit, screen, static_cast<int>(n + 1), units[n].text, units[n].mark,
-                   classes});
-      }
+      // Each function small enough to hold its captures itself: no
+      // allocation per list.
+      index.AddList(screen->from.units.size(), classes, [screen](std::size_t n) {
+        const engine::Unit& unit = screen->from.units[n];
+        return SearchEntry{screen,           unit.text, {}, static_cast<int>(n + 1),
+                           EntryKind::kUnit, unit.mark};
+      });
     }
   }
-  AddNames(index);
+  AddNames(index, prepared);
   return index;
 }
-
-}  // namespace
 
 std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::string_view classText,
                                       std::string_view unitText) {
@@ -95,9 +125,8 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
   const auto item = std::ranges::find(classes, classText);
   if (item == classes.end()) return std::nullopt;
   const auto [first, end] = index.ClassEntries(static_cast<int>(item - classes.begin()) + 1);
-  const auto entries = index.Entries();
   for (std::size_t i = first; i < end; ++i) {
-    if (entries[i].text == unitText) return i;
+    if (index.Entry(i).text == unitText) return i;
   }
   return std::nullopt;
 }
@@ -105,7 +134,11 @@ std::optional<std::size_t> EntryNamed(const engine::SearchIndex& index, std::str
 const engine::SearchIndex& UnitIndex() {
   // Never destroyed: the program's end need not take it apart entry by
   // entry (a one-shot command line pays for every step).
-  static const engine::SearchIndex* const index = new engine::SearchIndex(BuildIndex());
+  static const engine::SearchIndex* const index = [] {
+    auto* built = new engine::SearchIndex(BuildUnitIndex(PreparedNamedEntries()));
+    built->UseExactNames(PreparedExactNames());
+    return built;
+  }();
   return *index;
 }
 

@@ -120,6 +120,14 @@ TypedName::TypedName(std::string_view programText, std::span<const WordSpelling>
       raw_(RawWords(programText)),
       rawWhole_(Joined(raw_)) {}
 
+std::vector<std::string_view> TypedName::ExactForms() const {
+  std::vector<std::string_view> forms;
+  for (const std::string* form : {&exact_, &folded_, &product_, &canonicalWhole_}) {
+    if (!form->empty()) forms.emplace_back(*form);
+  }
+  return forms;
+}
+
 std::optional<TypedName> TypedName::Without(std::string_view classText,
                                             std::span<const WordSpelling> spellings) const {
   if (std::none_of(raw_.begin(), raw_.end(),
@@ -378,6 +386,19 @@ std::vector<std::string> NameKey::Symbols() const {
   symbols.reserve(forms_.size());
   for (const Form& form : forms_) symbols.push_back(form.exact);
   return symbols;
+}
+
+std::vector<std::string> NameKey::ExactForms() const {
+  std::vector<std::string> forms;
+  for (const Form& form : forms_) {
+    for (const std::string* text : {&form.exact, &form.folded, &form.product}) {
+      if (!text->empty()) forms.push_back(*text);
+    }
+  }
+  for (const Words& name : names_) {
+    if (!name.joined.empty()) forms.push_back(name.joined);
+  }
+  return forms;
 }
 
 std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {

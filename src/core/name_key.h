@@ -48,6 +48,8 @@ class TypedName {
                                    std::span<const WordSpelling> spellings) const;
   // The typed words joined by one blank, in small letters.
   const std::string& RawWhole() const { return rawWhole_; }
+  // The forms a key compares at the exact and folded levels (NameKey::ExactForms).
+  std::vector<std::string_view> ExactForms() const;
 
  private:
   friend class NameKey;
@@ -113,6 +115,9 @@ class NameKey {
 
   // The text's symbols, compacted: for the tests of the alias table.
   std::vector<std::string> Symbols() const;
+  // Every form Match compares at the exact and folded levels: a typed name
+  // matches at one of them only if one of its own ExactForms is among these.
+  std::vector<std::string> ExactForms() const;
 
  private:
   struct Form {

@@ -131,7 +131,16 @@ Resolution ResolvePair(const SearchIndex& index, std::string_view from, std::str
           toName.Without(candidate.classText, index.Spellings());
       const std::vector<OfferedName> offered = services.offered(*candidate.entry);
       const void* list = SearchIndex::ContenderOf(candidate).list;
+      // At the exact and folded levels, the prepared names tell which
+      // offered texts may match.
+      const std::optional<std::vector<std::string_view>> exactly =
+          toLimit <= NameLevel::kFolded ? index.OfferedExactly(toName, toRest ? &*toRest : nullptr)
+                                        : std::nullopt;
       for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (exactly &&
+            std::find(exactly->begin(), exactly->end(), offered[i].text) == exactly->end()) {
+          continue;
+        }
         if (!toProbe.MayMatch(offered[i].text) &&
             !index.AliasMayMatch(*candidate.entry, offered[i].text, toProbe)) {
           continue;

@@ -1,6 +1,8 @@
 #include "core/search_index.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "core/search_text.h"
@@ -80,11 +82,9 @@ SearchIndex::SearchIndex(std::vector<std::string_view> classTexts,
     : classTexts_(std::move(classTexts)),
       classEntries_(classTexts_.size(), {0, 0}),
       spellings_(spellings) {
-  // More than the catalogue's entries: no reallocation while it is built.
-  constexpr std::size_t kEntries = 2048;
-  entries_.reserve(kEntries);
-  keys_.reserve(kEntries);
-  aliasNames_.reserve(kEntries);
+  // More than the catalogue's aliases: none moves while they are added.
+  constexpr std::size_t kAliases = 256;
+  aliases_.reserve(kAliases);
 }
 
 SearchIndex::~SearchIndex() = default;
@@ -94,28 +94,84 @@ std::span<const int> SearchIndex::ClassList(std::vector<int> classes) {
   return classLists_.emplace_back(std::move(classes));
 }
 
-void SearchIndex::Add(SearchEntry entry) {
-  const std::size_t at = entries_.size();
-  for (const int classItem : entry.classes) {
+void SearchIndex::AddList(std::size_t count, std::span<const int> classes,
+                          std::function<SearchEntry(std::size_t)> make) {
+  // A list added once entries are handed out would move them.
+  if (entries_) std::abort();
+  if (count == 0) return;
+  for (const int classItem : classes) {
     auto& run = classEntries_[static_cast<std::size_t>(classItem - 1)];
-    if (run.first == run.second) run.first = at;
-    run.second = at + 1;
+    if (run.first == run.second) run.first = size_;
+    run.second = size_ + count;
   }
-  entries_.push_back(entry);
-  keys_.emplace_back();
-  aliasNames_.emplace_back();
+  lists_.push_back({size_, count, classes, std::move(make), false, {}});
+  size_ += count;
+}
+
+void SearchIndex::Room::operator()(SearchEntry* entries) const {
+  std::allocator<SearchEntry>().deallocate(entries, size);
+}
+
+SearchIndex::List& SearchIndex::ListHolding(std::size_t entry) const {
+  const auto after = std::upper_bound(lists_.begin(), lists_.end(), entry,
+                                      [](std::size_t e, const List& l) { return e < l.first; });
+  return *(after - 1);
+}
+
+void SearchIndex::Make(List& list) const {
+  if (list.made) return;
+  if (!entries_) {
+    entries_ = std::unique_ptr<SearchEntry, Room>(std::allocator<SearchEntry>().allocate(size_),
+                                                  Room{size_});
+  }
+  auto alias = std::lower_bound(aliases_.begin(), aliases_.end(), list.first,
+                                [](const Alias& a, std::size_t e) { return a.entry < e; });
+  for (std::size_t n = 0; n < list.count; ++n) {
+    const std::size_t at = list.first + n;
+    SearchEntry entry = list.make(n);
+    entry.classes = list.classes;
+    while (alias != aliases_.end() && alias->entry < at) ++alias;
+    // An entry an alias names is the default variant of its name.
+    if (alias != aliases_.end() && alias->entry == at) entry.preferred = true;
+    std::construct_at(entries_.get() + at, entry);
+  }
+  list.keys.resize(list.count);
+  list.made = true;
+}
+
+void SearchIndex::MakeAll() const {
+  for (List& list : lists_) Make(list);
+}
+
+const SearchEntry& SearchIndex::Entry(std::size_t entry) const {
+  Make(ListHolding(entry));
+  return entries_.get()[entry];
+}
+
+std::span<const SearchEntry> SearchIndex::Entries() const {
+  MakeAll();
+  return {entries_.get(), size_};
 }
 
 void SearchIndex::AddAlias(std::size_t entry, std::string_view name, int place) {
-  aliases_.push_back({entry, name, place});
-  entries_[entry].preferred = true;
-  aliasNames_[entry].push_back(name);
-  keys_[entry].reset();
+  const auto after = std::upper_bound(aliases_.begin(), aliases_.end(), entry,
+                                      [](std::size_t e, const Alias& a) { return e < a.entry; });
+  aliases_.insert(after, {entry, name, place});
+  List& list = ListHolding(entry);
+  if (list.made) {
+    entries_.get()[entry].preferred = true;
+    list.keys[entry - list.first].reset();
+  }
+}
+
+void SearchIndex::UseExactNames(ExactNames names) {
+  exact_ = names;
 }
 
 void SearchIndex::DemoteSymbol(std::size_t entry, std::string_view symbol) {
   stale_.push_back({entry, symbol});
-  keys_[entry].reset();
+  List& list = ListHolding(entry);
+  if (list.made) list.keys[entry - list.first].reset();
 }
 
 std::pair<std::size_t, std::size_t> SearchIndex::ClassEntries(int classItem) const {
@@ -126,20 +182,44 @@ std::string_view SearchIndex::ClassText(int item) const {
   return classTexts_[static_cast<std::size_t>(item - 1)];
 }
 
+std::span<const SearchIndex::Alias> SearchIndex::AliasesOf(std::size_t entry) const {
+  const auto first = std::lower_bound(aliases_.begin(), aliases_.end(), entry,
+                                      [](const Alias& a, std::size_t e) { return a.entry < e; });
+  auto end = first;
+  while (end != aliases_.end() && end->entry == entry) ++end;
+  return {first, end};
+}
+
+std::pair<std::size_t, std::size_t> SearchIndex::RunNear(const SearchEntry& from) const {
+  // A list's entries are one run, that of each class it opens.
+  if (from.classes.empty()) return {0, size_};
+  return ClassEntries(from.classes.front());
+}
+
+std::span<const SearchIndex::Alias> SearchIndex::AliasesNear(const SearchEntry& from) const {
+  const auto [first, end] = RunNear(from);
+  const auto begin = std::lower_bound(aliases_.begin(), aliases_.end(), first,
+                                      [](const Alias& a, std::size_t e) { return a.entry < e; });
+  const auto past = std::lower_bound(begin, aliases_.end(), end,
+                                     [](const Alias& a, std::size_t e) { return a.entry < e; });
+  return {begin, past};
+}
+
 const NameKey& SearchIndex::Key(std::size_t entry) const {
-  std::unique_ptr<NameKey>& key = keys_[entry];
+  List& list = ListHolding(entry);
+  Make(list);
+  return KeyIn(list, entry, AliasesOf(entry));
+}
+
+const NameKey& SearchIndex::KeyIn(List& list, std::size_t entry,
+                                  std::span<const Alias> aliases) const {
+  std::unique_ptr<NameKey>& key = list.keys[entry - list.first];
   if (!key) {
-    const SearchEntry& e = entries_[entry];
+    const SearchEntry& e = entries_.get()[entry];
     key = std::make_unique<NameKey>(e.text, e.kind == EntryKind::kMaterial, spellings_);
-    if (!aliasNames_[entry].empty() ||
-        std::any_of(stale_.begin(), stale_.end(),
-                    [entry](const Stale& s) { return s.entry == entry; })) {
-      for (const Alias& alias : aliases_) {
-        if (alias.entry == entry) key->AddAlias(alias.name, alias.place, spellings_);
-      }
-      for (const Stale& stale : stale_) {
-        if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
-      }
+    for (const Alias& alias : aliases) key->AddAlias(alias.name, alias.place, spellings_);
+    for (const Stale& stale : stale_) {
+      if (stale.entry == entry) key->DemoteSymbol(stale.symbol);
     }
   }
   return *key;
@@ -147,21 +227,41 @@ const NameKey& SearchIndex::Key(std::size_t entry) const {
 
 NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) const {
   NameKey key(text, false, spellings_);
-  for (const Alias& alias : aliases_) {
-    const SearchEntry& e = entries_[alias.entry];
+  for (const Alias& alias : AliasesNear(from)) {
+    const SearchEntry& e = Entry(alias.entry);
     if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
   }
+  const auto [first, end] = RunNear(from);
   for (const Stale& stale : stale_) {
-    const SearchEntry& e = entries_[stale.entry];
+    if (stale.entry < first || stale.entry >= end) continue;
+    const SearchEntry& e = Entry(stale.entry);
     if (SameList(e, from) && e.text == text) key.DemoteSymbol(stale.symbol);
   }
   return key;
 }
 
+std::optional<std::vector<std::string_view>> SearchIndex::OfferedExactly(
+    const TypedName& typed, const TypedName* rest) const {
+  if (exact_.Empty()) return std::nullopt;
+  std::vector<std::uint16_t> owners;
+  for (const TypedName* name : {&typed, rest}) {
+    if (name == nullptr) continue;
+    for (const std::string_view form : name->ExactForms()) {
+      AppendOwners(exact_.offered, FormHash(form), owners);
+    }
+  }
+  std::vector<std::string_view> texts;
+  for (const std::uint16_t owner : owners) {
+    if (owner < exact_.offeredTexts.size()) texts.push_back(exact_.offeredTexts[owner]);
+  }
+  return texts;
+}
+
 bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
                                 const TypedProbe& probe) const {
-  return std::any_of(aliases_.begin(), aliases_.end(), [&](const Alias& alias) {
-    const SearchEntry& e = entries_[alias.entry];
+  const std::span<const Alias> aliases = AliasesNear(from);
+  return std::any_of(aliases.begin(), aliases.end(), [&](const Alias& alias) {
+    const SearchEntry& e = Entry(alias.entry);
     return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
   });
 }
@@ -200,23 +300,39 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
   for (const std::string_view classText : classTexts_) {
     without.push_back(name.Without(classText, spellings_));
   }
-  std::vector<Candidate> candidates;
-  candidates.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const SearchEntry& entry = entries_[i];
-    if (entry.classes.empty()) continue;
-    const bool material = entry.kind == EntryKind::kMaterial;
-    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) {
-      continue;
+  // At the exact and folded levels, the prepared names tell which entries
+  // may match: only those are looked at.
+  std::vector<std::uint16_t> listed;
+  const bool prepared = wholeNames && !exact_.Empty();
+  if (prepared) {
+    const auto add = [this, &listed](const TypedName& typedName) {
+      for (const std::string_view form : typedName.ExactForms()) {
+        AppendOwners(exact_.entries, FormHash(form), listed);
+      }
+    };
+    add(name);
+    for (const std::optional<TypedName>& rest : without) {
+      if (rest) add(*rest);
     }
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  }
+  std::vector<Candidate> candidates;
+  candidates.reserve(prepared ? listed.size() : size_);
+  // Entry `i` of `list`, whose aliases are `aliases`.
+  const auto consider = [&](std::size_t i, List& list, std::span<const Alias> aliases) {
+    const SearchEntry& entry = entries_.get()[i];
+    if (entry.classes.empty()) return;
+    const bool material = entry.kind == EntryKind::kMaterial;
+    if ((scope == Scope::kUnits && material) || (scope == Scope::kMaterials && !material)) return;
     // The quick test spares making keys; once a key is made, matching it is
     // quicker than the test (Find, key after key).
-    if (!keys_[i] && !probe.MayMatch(entry.text) &&
-        std::none_of(aliasNames_[i].begin(), aliasNames_[i].end(),
-                     [&probe](std::string_view alias) { return probe.MayMatch(alias); })) {
-      continue;
+    if (!list.keys[i - list.first] && !probe.MayMatch(entry.text) &&
+        std::none_of(aliases.begin(), aliases.end(),
+                     [&probe](const Alias& alias) { return probe.MayMatch(alias.name); })) {
+      return;
     }
-    const NameKey& key = Key(i);
+    const NameKey& key = KeyIn(list, i, aliases);
     std::optional<NameMatch> best = key.Match(name);
     int chosen = entry.classes.front();
     for (const int classItem : entry.classes) {
@@ -230,8 +346,28 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
         break;
       }
     }
-    if (!best) continue;
+    if (!best) return;
     candidates.push_back({OrderKey(*best), {&entry, chosen, ClassText(chosen), *best}});
+  };
+  if (prepared) {
+    for (const std::size_t i : listed) {
+      if (i >= size_) continue;
+      List& list = ListHolding(i);
+      Make(list);
+      consider(i, list, AliasesOf(i));
+    }
+  } else {
+    // Every entry, list by list, the aliases alongside.
+    auto alias = aliases_.begin();
+    for (List& list : lists_) {
+      Make(list);
+      for (std::size_t i = list.first; i < list.first + list.count; ++i) {
+        while (alias != aliases_.end() && alias->entry < i) ++alias;
+        auto past = alias;
+        while (past != aliases_.end() && past->entry == i) ++past;
+        consider(i, list, {alias, past});
+      }
+    }
   }
   std::vector<SearchMatch> matches = InOrder(candidates, static_cast<int>(classTexts_.size()));
   // The unit the best level is taken for comes first: among the units, as
@@ -261,8 +397,8 @@ std::vector<SearchMatch> SearchIndex::Find(std::string_view typed, Scope scope,
 std::vector<SearchMatch> SearchIndex::Closest(std::string_view typed, std::size_t count) const {
   const SearchQuery query(typed);
   std::vector<Candidate> candidates;
-  candidates.reserve(entries_.size());
-  for (const SearchEntry& entry : entries_) {
+  candidates.reserve(size_);
+  for (const SearchEntry& entry : Entries()) {
     if (entry.classes.empty()) continue;
     const int classItem = entry.classes.front();
     candidates.push_back(
