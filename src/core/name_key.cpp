@@ -207,6 +207,13 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
   for (const std::string& form : words_.front()) {
     if (form.size() > 1) first(form[1]);
   }
+  // A product's factors may come in any order: each may begin the match.
+  for (std::size_t from = 0; from < typed.product_.size();) {
+    const std::size_t dot = std::min(typed.product_.find('.', from), typed.product_.size());
+    factors_.push_back(typed.product_.substr(from, dot - from));
+    if (!factors_.back().empty()) first(factors_.back().front());
+    from = dot + 1;
+  }
   // And with their first two characters side by side, where each has two
   // (a product's factors may come in another order: not for one).
   const auto pair = [](char a, char b) {
@@ -285,6 +292,15 @@ bool TypedProbe::MayBegin(std::string_view programText) const {
 bool TypedProbe::MayMatch(std::string_view programText) const {
   if (all_) return true;
   if (!MayBegin(programText)) return false;
+  if (!factors_.empty()) {
+    SearchableForm(programText, searchable_);
+    const std::string_view searchable = searchable_;
+    if (std::all_of(factors_.begin(), factors_.end(), [searchable](const std::string& factor) {
+          return searchable.find(factor) != std::string_view::npos;
+        })) {
+      return true;
+    }
+  }
   if (wholeNames_) {
     BarredForm(programText, searchable_);
     if (searchable_.find(barred_) != std::string::npos) return true;

@@ -153,8 +153,13 @@ TEST(CommandLineTest, NamesMeanTheUnitsMeant) {
       {{"1", "oz", "ml"}, "1 ounce (oz) (U.S. fluid) = 29.57353 millilitre (mL)\n", "", 0},
       {{"1", "µm", "nm"}, "1 micrometre (µm) = 1000 nanometre (nm)\n", "", 0},
       {{"-t", "1", "kWh", "J"}, "3600000\n", "", 0},
+      // A product's factors in another order, each time the same unit.
+      {{"-t", "1", "h.kW", "J"}, "3600000\n", "", 0},
+      {{"-t", "1", "lbf*in", "N m"}, "0.1129848\n", "", 0},
   };
   for (const Case& c : cases) Check(c);
+  // Whatever lines came before.
+  Check({{"-t", "-"}, "3600000\n3600000\n", "", 0, kUtf8, "1 kW.h J\n1 h.kW J\n"});
 }
 
 TEST(CommandLineTest, RefusesAsTheProgramDoes) {
