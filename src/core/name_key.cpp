@@ -98,6 +98,30 @@ bool IsWordOf(std::string_view word, std::string_view classText) {
 }
 
 // A better match: a better level, then an earlier alias, then the whole text.
+// Whether a symbol and what was typed may differ in the capital of a prefix
+// m, at its start or after a slash: milli (mL) and mega (ML) are different
+// units, whether or not both are listed. What was typed in capitals alone
+// says little of them: from three letters on (MPH, KWH) nothing, and in one
+// or two (MG, MM) its M may be a locked capital, so only an exact symbol is
+// taken for it.
+bool PrefixesDiffer(std::string_view symbol, std::string_view typed) {
+  if (symbol.size() != typed.size() || symbol == typed) return false;
+  int letters = 0;
+  bool small = false;
+  for (const char c : typed) {
+    if (c >= 'a' && c <= 'z') small = true;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) ++letters;
+  }
+  if (!small && letters >= 3) return false;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    if (i > 0 && symbol[i - 1] != '/') continue;
+    const bool prefix = symbol[i] == 'm' || symbol[i] == 'M';
+    if (prefix && typed[i] != symbol[i] && (typed[i] == 'm' || typed[i] == 'M')) return true;
+    if (prefix && !small && typed[i] == 'M') return true;
+  }
+  return false;
+}
+
 bool Better(const NameMatch& a, const NameMatch& b) {
   if (a.level != b.level) return a.level < b.level;
   if (a.alias != b.alias) return a.alias < b.alias;
@@ -355,7 +379,7 @@ NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
   if (!wholeWordsOnly) {
     for (const std::string_view group : groups) {
       for (const std::string_view part : Parts(group)) {
-        if (IsSymbol(part)) AddForm(part, kNoAlias, false);
+        if (IsSymbol(part)) AddForm(part, kNoAlias, false, true);
       }
     }
   }
@@ -365,7 +389,7 @@ NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,
   if (!groups.empty()) names_.push_back({Joined(words_), kNoAlias, true});
 }
 
-void NameKey::AddForm(std::string_view programText, int alias, bool full) {
+void NameKey::AddForm(std::string_view programText, int alias, bool full, bool symbol) {
   const bool degree = programText.find(static_cast<char>(kDegree)) != std::string_view::npos;
   for (const bool dropDegree : {false, true}) {
     if (dropDegree && !degree) break;
@@ -376,6 +400,7 @@ void NameKey::AddForm(std::string_view programText, int alias, bool full) {
     if (!dropDegree) form.product = ProductForm(programText);
     form.alias = alias;
     form.full = full;
+    form.symbol = symbol;
     forms_.push_back(std::move(form));
   }
 }
@@ -424,10 +449,15 @@ std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {
     if (!best || Better(match, *best)) best = match;
   };
   bool demotedHit = false;
+  bool prefixClash = false;
   for (const Form& form : forms_) {
     if (form.exact == typed.exact_ || form.folded == typed.folded_) {
       if (form.demoted) {
         demotedHit = true;
+        continue;
+      }
+      if (form.symbol && PrefixesDiffer(form.exact, typed.exact_)) {
+        prefixClash = true;
         continue;
       }
       const NameLevel level = form.exact == typed.exact_ ? NameLevel::kExact : NameLevel::kFolded;
@@ -446,6 +476,9 @@ std::optional<NameMatch> NameKey::Match(const TypedName& typed) const {
   }
   if (best) return best;
   const bool beginning = rawWhole_.starts_with(typed.RawWhole());
+  // Milli or mega: a symbol that only capitals tell from what was typed is
+  // listed by Find, never taken.
+  if (prefixClash) return NameMatch{NameLevel::kInside, kNoAlias, false, beginning};
   if (demotedHit || AllWordsIn(typed.canonical_, typed.raw_, words_, rawWords_, wholeWordsOnly_)) {
     const bool covers =
         !nameWords_.empty() &&

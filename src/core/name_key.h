@@ -130,8 +130,9 @@ class NameKey {
     int alias = kNoAlias;
     bool full = false;
     bool demoted = false;
+    bool symbol = false;  // a symbol of the text, where capitals tell prefixes apart
   };
-  void AddForm(std::string_view programText, int alias, bool full);
+  void AddForm(std::string_view programText, int alias, bool full, bool symbol = false);
 
   std::vector<Form> forms_;
   // Canonical words joined: of the name outside parentheses, of the whole

@@ -84,6 +84,11 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"ozt", "g", "MASS", "ounce (oz) (troy or apothecary)", "gram (g)"},
       {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
       {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
+      // Capitals locked: from three letters on, or no prefix in doubt.
+      {"MPH", "KPH", "VELOCITY", "mile per hour (mi/h) (international)",
+       "kilometre per hour (km/h)"},
+      {"KM", "MI", "LENGTH", "kilometre (km)", "mile (mi) (international)"},
+      {"MW", "kW", "POWER", "megawatt (Mw)", "kilowatt (kw)"},
       // "second (s)" run together is seconds, in ANGLE and TIME alike.
       {"seconds", "minutes", "TIME", "second (s)", "minute (min) (mean solar)"},
       {"seconds", "deg", "ANGLE", "second (s)", "degree (deg)"},
@@ -279,6 +284,12 @@ TEST(NameResolverTest, AmbiguousAndUnknownNames) {
       {"m", "zzqx", Outcome::kUnknownTo},
       // A part inside a word is Find's, never the command line's.
       {"eV", "heval", Outcome::kUnknownTo},
+      // Milli or mega: capitals that could be either take neither.
+      {"ML", "L", Outcome::kSeveral},  // millilitre, or a megalitre the lists lack
+      {"MV", "V", Outcome::kUnknown},
+      {"MG", "g", Outcome::kSeveral},  // milligram or megagram
+      {"MM", "cm", Outcome::kSeveral},
+      {"Ms", "ms", Outcome::kFound},  // as typed: mega to milli
   };
   for (const Open& c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << c.from << "' to '" << c.to << "'");
