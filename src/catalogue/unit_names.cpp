@@ -60,6 +60,8 @@ constexpr std::array kAliases = std::to_array<UnitAlias>({
     {"calorie",       "ENERGY",        "calorie (cal) (International Table)"},
     {"kcal",          "ENERGY",        "kilocalorie (kcaL) (International Table)"},
     {"kilocalorie",   "ENERGY",        "kilocalorie (kcaL) (International Table)"},
+    // The food Calorie, capital C, is the kilocalorie.
+    {"Cal",           "ENERGY",        "kilocalorie (kcaL) (International Table)"},
     {"carat",         "MASS",          "carat (c) (metric)"},
     {"ct",            "MASS",          "carat (c) (metric)"},
     {"inHg",          "PRESSURE",      "inch of mercury (32°F)"_pc},

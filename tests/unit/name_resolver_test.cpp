@@ -84,6 +84,8 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"ozt", "g", "MASS", "ounce (oz) (troy or apothecary)", "gram (g)"},
       {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
       {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
+      {"Cal", "kJ", "ENERGY", "kilocalorie (kcaL) (International Table)", "kilojoules (kJ)"},
+      {"cal", "J", "ENERGY", "calorie (cal) (International Table)", "joule (J)"},
       // Capitals locked: from three letters on, or no prefix in doubt.
       {"MPH", "KPH", "VELOCITY", "mile per hour (mi/h) (international)",
        "kilometre per hour (km/h)"},
