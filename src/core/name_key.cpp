@@ -128,6 +128,34 @@ bool Better(const NameMatch& a, const NameMatch& b) {
   return a.full && !b.full;
 }
 
+// A text with its U.K. and U.S. qualifiers taken out, and a slash read as
+// per: the same for two twins that differ only in whose measure they are.
+std::string WithoutUkOrUs(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    bool taken = false;
+    for (const std::string_view qualifier : {"U.K. liquid", "U.S. liquid", "U.K.", "U.S."}) {
+      if (text.starts_with(qualifier)) {
+        out.push_back('*');
+        text.remove_prefix(qualifier.size());
+        taken = true;
+        break;
+      }
+    }
+    if (!taken && (text.starts_with('/') || text.starts_with(" per "))) {
+      out.append(" per ");
+      text.remove_prefix(text.starts_with('/') ? 1 : 5);
+      taken = true;
+    }
+    if (!taken) {
+      out.push_back(text.front());
+      text.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
 std::size_t Groups(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '('));
 }
@@ -533,6 +561,16 @@ std::vector<std::size_t> BreakTie(std::span<const Contender> contenders) {
   }
   narrow([](const Contender& c) { return c.mark == Mark::kSi; });
   narrow([](const Contender& c) { return c.preferred; });
+  // Twins that differ only as U.K. and U.S. measures, named whole: the U.S.
+  // one, as a plain gallon is (gal/min, lbs/gal, peck). A word begun is no
+  // name of either.
+  const std::string twin = WithoutUkOrUs(contenders[left.front()].text);
+  if (std::all_of(left.begin(), left.end(), [&](std::size_t i) {
+        return contenders[i].match.level <= NameLevel::kFolded &&
+               WithoutUkOrUs(contenders[i].text) == twin;
+      })) {
+    narrow([](const Contender& c) { return c.text.find("U.S.") != std::string_view::npos; });
+  }
   std::size_t plainest = Groups(contenders[left.front()].text);
   for (const std::size_t i : left) plainest = std::min(plainest, Groups(contenders[i].text));
   narrow([plainest](const Contender& c) { return Groups(c.text) == plainest; });

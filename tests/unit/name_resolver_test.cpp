@@ -85,6 +85,14 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
       {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
       {"Cal", "kJ", "ENERGY", "kilocalorie (kcaL) (International Table)", "kilojoules (kJ)"},
+      // A plain gallon is the U.S. one in the units made of it, and so is
+      // any measure whose U.K. twin differs only in that.
+      {"L/min", "gal/min", "FLOW", "litres per minute (L/min)",
+       "gallon (U.S. liquid) per minute (gal/min)"},
+      {"gal/h", "L/h", "FLOW", "gallon (U.S. liquid)/hour (gal/h)", "litres per hour (L/h)"},
+      {"lb/gal", "kg/m3", "DENSITY", "pounds per gallon (lbs/gal) (U.S. liquid)",
+       "kilogram per cubic metre (kg/m³)"},
+      {"peck", "L", "CAPACITY", "peck (pk) (U.S.)", "litre (L)"},
       {"cal", "J", "ENERGY", "calorie (cal) (International Table)", "joule (J)"},
       // Capitals locked: from three letters on, or no prefix in doubt.
       {"MPH", "KPH", "VELOCITY", "mile per hour (mi/h) (international)",
@@ -292,6 +300,8 @@ TEST(NameResolverTest, AmbiguousAndUnknownNames) {
       {"MG", "g", Outcome::kSeveral},  // milligram or megagram
       {"MM", "cm", Outcome::kSeveral},
       {"Ms", "ms", Outcome::kFound},  // as typed: mega to milli
+      // A word begun names no twin: gallons, or million gallons?
+      {"gal/d", "L/d", Outcome::kSeveral},
   };
   for (const Open& c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << c.from << "' to '" << c.to << "'");
