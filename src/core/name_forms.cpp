@@ -173,6 +173,23 @@ std::string CompactForm(std::string_view programText, bool dropDegree) {
   return out;
 }
 
+bool SameWording(std::string_view a, std::string_view b) {
+  constexpr std::string_view kPer = " per ";
+  while (!a.empty() && !b.empty()) {
+    const bool aPer = a.starts_with(kPer);
+    const bool bPer = b.starts_with(kPer);
+    if ((aPer || a.front() == '/') && (bPer || b.front() == '/')) {
+      a.remove_prefix(aPer ? kPer.size() : 1);
+      b.remove_prefix(bPer ? kPer.size() : 1);
+      continue;
+    }
+    if (a.front() != b.front()) return false;
+    a.remove_prefix(1);
+    b.remove_prefix(1);
+  }
+  return a.empty() && b.empty();
+}
+
 std::string ProductForm(std::string_view programText) {
   if (programText.find('/') != std::string_view::npos) return {};
   std::vector<std::string> factors(1);

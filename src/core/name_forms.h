@@ -29,6 +29,11 @@ std::string CompactForm(std::string_view programText, bool dropDegree = false);
 // with fewer than two factors.
 std::string ProductForm(std::string_view programText);
 
+// Whether two texts say the same with a slash for per: a from-list's
+// "gallon (U.S. liquid)/minute (gal/min)" and a to-list's "gallon (U.S.
+// liquid) per minute (gal/min)" are one unit, written two ways.
+bool SameWording(std::string_view a, std::string_view b);
+
 // A compact form with its capitals folded and the common short forms of a
 // symbol's letters made one (lbs as lb, hr as h, sec as s).
 std::string FoldedForm(std::string_view compact);

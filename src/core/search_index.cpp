@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/name_forms.h"
 #include "core/search_text.h"
 
 namespace kalvor::engine {
@@ -229,7 +230,9 @@ NameKey SearchIndex::OfferedKey(const SearchEntry& from, std::string_view text) 
   NameKey key(text, false, spellings_);
   for (const Alias& alias : AliasesNear(from)) {
     const SearchEntry& e = Entry(alias.entry);
-    if (SameList(e, from) && e.text == text) key.AddAlias(alias.name, alias.place, spellings_);
+    if (SameList(e, from) && SameWording(e.text, text)) {
+      key.AddAlias(alias.name, alias.place, spellings_);
+    }
   }
   const auto [first, end] = RunNear(from);
   for (const Stale& stale : stale_) {
@@ -262,7 +265,7 @@ bool SearchIndex::AliasMayMatch(const SearchEntry& from, std::string_view text,
   const std::span<const Alias> aliases = AliasesNear(from);
   return std::any_of(aliases.begin(), aliases.end(), [&](const Alias& alias) {
     const SearchEntry& e = Entry(alias.entry);
-    return SameList(e, from) && e.text == text && probe.MayMatch(alias.name);
+    return SameList(e, from) && SameWording(e.text, text) && probe.MayMatch(alias.name);
   });
 }
 

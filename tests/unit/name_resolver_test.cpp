@@ -90,6 +90,9 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"L/min", "gal/min", "FLOW", "litres per minute (L/min)",
        "gallon (U.S. liquid) per minute (gal/min)"},
       {"gal/h", "L/h", "FLOW", "gallon (U.S. liquid)/hour (gal/h)", "litres per hour (L/h)"},
+      // An alias names its unit in a to-list too, written there with per.
+      {"L/s", "gpm", "FLOW", "litres per second (L/s)",
+       "gallon (U.S. liquid) per minute (gal/min)"},
       {"lb/gal", "kg/m3", "DENSITY", "pounds per gallon (lbs/gal) (U.S. liquid)",
        "kilogram per cubic metre (kg/m³)"},
       {"peck", "L", "CAPACITY", "peck (pk) (U.S.)", "litre (L)"},
