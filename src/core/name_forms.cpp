@@ -245,6 +245,13 @@ void SearchableForm(std::string_view programText, std::string& out) {
   for (const char byte : programText) {
     if (byte != '\'') PutCompact(out, static_cast<unsigned char>(byte), false, true);
   }
+  // The words of a text leave ° out (°C is also C).
+  if (programText.find(static_cast<char>(kDegree)) != std::string_view::npos) {
+    out.push_back('\n');
+    for (const char byte : programText) {
+      if (byte != '\'') PutCompact(out, static_cast<unsigned char>(byte), true, true);
+    }
+  }
   if (!HasFoldingRun(programText)) return;
   out.push_back('\n');
   for (const char byte : FoldedForm(programText)) {

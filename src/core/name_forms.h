@@ -50,10 +50,10 @@ std::vector<std::string> CanonicalWords(std::string_view programText,
 std::vector<std::string> RawWords(std::string_view programText);
 
 // A text in small letters with its separators, dots and apostrophes left
-// out, µ as u, Ω as ohm and ° as deg, then the same with its symbols'
-// letters folded, on two lines: a form in which every compact or folded
-// form of a part of the text is found as a part, for a quick test before
-// the text's forms are made.
+// out, µ as u, Ω as ohm and ° as deg, then the same with ° left out, and
+// the same with its symbols' letters folded, each on a line of its own: a form in which every
+// compact or folded form of a part of the text is found as a part, for a quick test before the
+// text's forms are made.
 void SearchableForm(std::string_view programText, std::string& out);
 
 // The name and each symbol part of a text compacted in small letters, each

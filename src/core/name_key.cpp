@@ -241,11 +241,16 @@ TypedProbe::TypedProbe(const TypedName& typed, std::span<const std::string_view>
       if (spelling.canonical == canonical) forms.emplace_back(spelling.written);
     }
     // Each after a blank: a word's start in a line of words.
+    std::vector<std::string> searchForms;
     for (std::string& form : forms) {
       std::erase(form, ' ');
+      std::string searchable;
+      SearchableForm(form, searchable);
+      searchForms.push_back(searchable.substr(0, searchable.find('\n')));
       form.insert(form.begin(), ' ');
     }
     words_.push_back(std::move(forms));
+    searchWords_.push_back(std::move(searchForms));
   }
   // Every match begins, in the text, with the compact form's first character
   // or with the first character of a form of the first typed word that is
@@ -374,12 +379,13 @@ bool TypedProbe::MayMatch(std::string_view programText) const {
   SearchableForm(programText, searchable_);
   const std::string_view searchable = searchable_;
   if (searchable.find(compact_) != std::string_view::npos) return true;
-  return std::all_of(
-      words_.begin(), words_.end(), [searchable](const std::vector<std::string>& forms) {
-        return std::any_of(forms.begin(), forms.end(), [searchable](const std::string& start) {
-          return searchable.find(std::string_view(start).substr(1)) != std::string_view::npos;
-        });
-      });
+  return std::all_of(searchWords_.begin(), searchWords_.end(),
+                     [searchable](const std::vector<std::string>& forms) {
+                       return std::any_of(forms.begin(), forms.end(),
+                                          [searchable](const std::string& word) {
+                                            return searchable.find(word) != std::string_view::npos;
+                                          });
+                     });
 }
 
 NameKey::NameKey(std::string_view programText, bool wholeWordsOnly,

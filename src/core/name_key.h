@@ -94,6 +94,9 @@ class TypedProbe {
   // For each typed word that is no class's word, the spellings it may
   // stand for in a text, each after a blank.
   std::vector<std::vector<std::string>> words_;
+  // The same spellings as the searchable form writes them (µ as u, ° as
+  // deg), for the test at the poorer levels.
+  std::vector<std::vector<std::string>> searchWords_;
   // The factors of a typed product (kW.h), which a text may hold in any
   // order.
   std::vector<std::string> factors_;

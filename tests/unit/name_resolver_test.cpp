@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -346,6 +347,40 @@ TEST(NameResolverTest, TheNameTablesNameExistingUnits) {
     const std::vector<std::string> symbols = key.Symbols();
     EXPECT_NE(std::find(symbols.begin(), symbols.end(), CompactForm(stale.symbol)), symbols.end())
         << ui::ToUtf8(stale.unitText);
+  }
+}
+
+// A name gives one answer whatever was looked up before it, as the lines of
+// a batch share one index: the quick test that spares making a unit's forms
+// lets through every text the forms would match. Each name is looked up in
+// an index that has made nothing yet and in one that has made every form.
+TEST(NameResolverTest, ANameGivesOneAnswerWhateverCameBefore) {
+  SearchIndex everyForm = catalogue::BuildUnitIndex(catalogue::PreparedNamedEntries());
+  everyForm.Find(" ");  // a blank name looks at every text
+  const auto answer = [](const Resolution& found) {
+    std::string text = std::to_string(static_cast<int>(found.outcome));
+    for (const SearchMatch& match : found.from) text += " | " + Named(match.entry);
+    return text;
+  };
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < everyForm.Size(); ++i) {
+    // The text, its name, each group in parentheses, and the text in small
+    // letters: names with digits, °, µ, commas and slashes among them.
+    const std::string_view text = everyForm.Entry(i).text;
+    names.emplace(text);
+    names.emplace(text.substr(0, text.find(" (")));
+    for (auto open = text.find('('); open != std::string_view::npos;
+         open = text.find('(', open + 1)) {
+      names.emplace(text.substr(open + 1, text.find(')', open) - open - 1));
+    }
+    std::string small(text);
+    for (char& c : small) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    names.insert(small);
+  }
+  for (const std::string& name : names) {
+    const SearchIndex fresh = catalogue::BuildUnitIndex(catalogue::PreparedNamedEntries());
+    EXPECT_EQ(answer(ResolveUnit(fresh, name)), answer(ResolveUnit(everyForm, name)))
+        << ui::ToUtf8(name);
   }
 }
 
