@@ -156,6 +156,8 @@ constexpr std::array kAliases = std::to_array<UnitAlias>({
     {"dyn",           "FORCE",         "dyne"},
     {"gr",            "MASS",          "grain"},
     {"mcg",           "MASS",          "microgram (µg)"_pc},
+    // gm for gram: folded, it had named the gigametre (Gm).
+    {"gm",            "MASS",          "gram (g)"},
     {"grad",          "ANGLE",         "grade"},
     {"gon",           "ANGLE",         "grade"},
     {"arcmin",        "ANGLE",         "minute (min)"},

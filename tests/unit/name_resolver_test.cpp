@@ -83,6 +83,8 @@ TEST(NameResolverTest, EverydayPairsGiveTheUnitsMeant) {
       {"at", "kPa", "PRESSURE", "atmosphere, technical (= 1 kgf/cm²) (atm)", "kilopascal (kpa)"},
       {"st", "lb", "MASS", "stone (U.K., legal)", "pound (lb) (avoirdupois)"},
       {"ozt", "g", "MASS", "ounce (oz) (troy or apothecary)", "gram (g)"},
+      {"gm", "oz", "MASS", "gram (g)", "ounce (oz) (avoirdupois)"},
+      {"Gm", "km", "LENGTH", "gigametre (Gm)", "kilometre (km)"},
       {"PS", "W", "POWER", "horsepower (metric) (hp)", "watt (W)"},
       {"chain", "m", "LENGTH", "chain (Gunter's)", "metre (m)"},
       {"Cal", "kJ", "ENERGY", "kilocalorie (kcaL) (International Table)", "kilojoules (kJ)"},
