@@ -79,9 +79,27 @@ std::string Canonical(std::string word, std::span<const WordSpelling> spellings)
   return word;
 }
 
-// The words of a text as the program spells its letters: small letters,
+// Walks a text's words as the program spells their letters: small letters,
 // superscripts as digits, µ as u, Ω as ohm, ° left out; dots and apostrophes
-// inside a word dropped (U.S. is us).
+// inside a word dropped (U.S. is us). `spelt` takes each piece of a word,
+// `between` each other byte.
+template <typename Spelt, typename Between>
+void WalkWords(std::string_view text, Spelt spelt, Between between) {
+  for (const char byte : text) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b == kMicro || b == kOhm) {
+      spelt(KeyboardSpelling(b));
+    } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
+      continue;
+    } else if (const char c = ui::AsciiOf(b); IsLetter(c) || IsDigit(c)) {
+      const char small = Lower(c);
+      spelt(std::string_view(&small, 1));
+    } else {
+      between();
+    }
+  }
+}
+
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
@@ -89,21 +107,8 @@ std::vector<std::string> Words(std::string_view text) {
     if (!word.empty()) words.push_back(std::move(word));
     word.clear();
   };
-  for (const char byte : text) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b == kMicro || b == kOhm) {
-      word.append(KeyboardSpelling(b));
-    } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
-      continue;
-    } else {
-      const char c = ui::AsciiOf(b);
-      if (IsLetter(c) || IsDigit(c)) {
-        word.push_back(Lower(c));
-      } else {
-        end();
-      }
-    }
-  }
+  WalkWords(
+      text, [&word](std::string_view piece) { word.append(piece); }, end);
   end();
   return words;
 }
@@ -292,22 +297,12 @@ void BarredForm(std::string_view programText, std::string& out) {
 
 void WordLine(std::string_view programText, std::string& out) {
   out.assign(1, ' ');
-  for (const char byte : programText) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b == kMicro || b == kOhm) {
-      out.append(KeyboardSpelling(b));
-    } else if (b == kDegree || b == '.' || b == '\'' || b < 0x20) {
-      continue;
-    } else {
-      const char c = ui::AsciiOf(b);
-      if (IsLetter(c) || IsDigit(c)) {
-        out.push_back(Lower(c));
-      } else if (out.back() != ' ') {
-        out.push_back(' ');
-      }
-    }
-  }
-  if (out.back() != ' ') out.push_back(' ');
+  const auto blank = [&out] {
+    if (out.back() != ' ') out.push_back(' ');
+  };
+  WalkWords(
+      programText, [&out](std::string_view piece) { out.append(piece); }, blank);
+  blank();
 }
 
 std::string Joined(std::span<const std::string> words) {

@@ -128,27 +128,20 @@ bool Better(const NameMatch& a, const NameMatch& b) {
   return a.full && !b.full;
 }
 
-// A text with its U.K. and U.S. qualifiers taken out, and a slash read as
-// per: the same for two twins that differ only in whose measure they are.
+// A text with its U.K. and U.S. qualifiers taken out: twins that differ
+// only in whose measure they are say the same without them (SameWording).
 std::string WithoutUkOrUs(std::string_view text) {
+  constexpr std::string_view kQualifiers[] = {"U.K. liquid", "U.S. liquid", "U.K.", "U.S."};
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    bool taken = false;
-    for (const std::string_view qualifier : {"U.K. liquid", "U.S. liquid", "U.K.", "U.S."}) {
-      if (text.starts_with(qualifier)) {
-        out.push_back('*');
-        text.remove_prefix(qualifier.size());
-        taken = true;
-        break;
-      }
-    }
-    if (!taken && (text.starts_with('/') || text.starts_with(" per "))) {
-      out.append(" per ");
-      text.remove_prefix(text.starts_with('/') ? 1 : 5);
-      taken = true;
-    }
-    if (!taken) {
+    const auto* qualifier =
+        std::find_if(std::begin(kQualifiers), std::end(kQualifiers),
+                     [text](std::string_view q) { return text.starts_with(q); });
+    if (qualifier != std::end(kQualifiers)) {
+      out.push_back('*');
+      text.remove_prefix(qualifier->size());
+    } else {
       out.push_back(text.front());
       text.remove_prefix(1);
     }
@@ -573,7 +566,7 @@ std::vector<std::size_t> BreakTie(std::span<const Contender> contenders) {
   const std::string twin = WithoutUkOrUs(contenders[left.front()].text);
   if (std::all_of(left.begin(), left.end(), [&](std::size_t i) {
         return contenders[i].match.level <= NameLevel::kFolded &&
-               WithoutUkOrUs(contenders[i].text) == twin;
+               SameWording(WithoutUkOrUs(contenders[i].text), twin);
       })) {
     narrow([](const Contender& c) { return c.text.find("U.S.") != std::string_view::npos; });
   }
